@@ -1,0 +1,10 @@
+set(CMAKE_C_COMPILER ${ZN_MINGW_TRIPLET}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${ZN_MINGW_TRIPLET}-g++-posix)
+set(CMAKE_RC_COMPILER ${ZN_MINGW_TRIPLET}-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/${ZN_MINGW_TRIPLET})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# Every program links statically so it runs on a bare Windows (and Wine) without MinGW DLLs.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")

@@ -1,0 +1,48 @@
+// The Wine prefix presents itself as a German Windows 10, 64-bit, as the program expects.
+#include <gtest/gtest.h>
+
+#include "platform/win32/Win32Locale.h"
+#include "platform/win32/Win32ShellFolders.h"
+#include "platform/win32/Win32System.h"
+#include "support/Printing.h"
+#include "text/Case.h"
+
+namespace zn::platform {
+namespace {
+
+TEST(Win32System, DescribesTheRunningWindows) {
+  Win32System sys;
+  OsVersion v = sys.Version();
+  EXPECT_EQ(v.platformId, 2u);
+  EXPECT_EQ(v.major, 10u);
+  EXPECT_FALSE(sys.IsWow64()) << "a 64-bit process is never WOW64";
+  EXPECT_FALSE(sys.UserName().empty());
+  EXPECT_TRUE(text::EndsWithNoCase(sys.ProgramPath(), u"platform_tests.exe"));
+  EXPECT_EQ(sys.ExpandEnvironment(u"%WINDIR%\\x"), std::optional<std::u16string>(u"C:\\windows\\x"));
+  EXPECT_EQ(sys.ExpandEnvironment(u"no variables"), std::optional<std::u16string>(u"no variables"));
+  EXPECT_EQ(sys.ExpandEnvironment(std::u16string(1100, u'a')), std::nullopt) << "longer than the 1024 buffer";
+}
+
+TEST(Win32Locale, IsGerman) {
+  Win32Locale locale;
+  EXPECT_EQ(locale.DecimalSeparator(), u',');
+  EXPECT_NE(locale.ShortDateFormat().find(u'.'), std::u16string::npos);
+  // 2024-12-30 02:40 UTC; the zone of the machine moves the hour, not the month.
+  auto t = locale.LocalTimeOf(133800000000000000ull);
+  ASSERT_TRUE(t.has_value());
+  EXPECT_EQ(t->year, 2024);
+  EXPECT_EQ(t->month, 12);
+}
+
+TEST(Win32ShellFolders, GivesFoldersWithoutTrailingBackslash) {
+  Win32ShellFolders folders;
+  for (auto f : {ShellFolder::Documents, ShellFolder::RoamingAppData, ShellFolder::LocalAppData, ShellFolder::Temp,
+                 ShellFolder::Windows}) {
+    std::u16string p = folders.Path(f);
+    ASSERT_FALSE(p.empty());
+    EXPECT_NE(p.back(), u'\\') << test::PrintToString(p);
+  }
+}
+
+}  // namespace
+}  // namespace zn::platform

@@ -1,0 +1,69 @@
+#include "support/ChildProcess.h"
+
+#include <windows.h>
+
+#include <thread>
+
+#include "platform/win32/Wide.h"
+
+namespace zn::test {
+
+ChildResult RunChild(const std::u16string& commandLine, const std::string& input, unsigned timeoutMs) {
+  ChildResult result;
+  SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
+  HANDLE outRead, outWrite, inRead, inWrite;
+  if (!CreatePipe(&outRead, &outWrite, &sa, 0) || !CreatePipe(&inRead, &inWrite, &sa, 0)) return result;
+  SetHandleInformation(outRead, HANDLE_FLAG_INHERIT, 0);
+  SetHandleInformation(inWrite, HANDLE_FLAG_INHERIT, 0);
+
+  STARTUPINFOW si = {};
+  si.cb = sizeof si;
+  si.dwFlags = STARTF_USESTDHANDLES;
+  si.hStdInput = inRead;
+  si.hStdOutput = outWrite;
+  si.hStdError = outWrite;
+  PROCESS_INFORMATION pi = {};
+  std::wstring line = platform::Wide(commandLine);
+  BOOL started = CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr,
+                                &si, &pi);
+  CloseHandle(outWrite);
+  CloseHandle(inRead);
+  if (!started) {
+    CloseHandle(outRead);
+    CloseHandle(inWrite);
+    return result;
+  }
+  std::thread reader([&] {
+    char buffer[4096];
+    DWORD got = 0;
+    while (ReadFile(outRead, buffer, sizeof buffer, &got, nullptr) && got > 0) result.output.append(buffer, got);
+  });
+  DWORD wrote = 0;
+  if (!input.empty()) WriteFile(inWrite, input.data(), static_cast<DWORD>(input.size()), &wrote, nullptr);
+  CloseHandle(inWrite);
+  if (WaitForSingleObject(pi.hProcess, timeoutMs) == WAIT_TIMEOUT) {
+    TerminateProcess(pi.hProcess, 1);
+    WaitForSingleObject(pi.hProcess, INFINITE);
+    result.exitCode = -2;
+  } else {
+    DWORD code = 0;
+    GetExitCodeProcess(pi.hProcess, &code);
+    result.exitCode = static_cast<int>(code);
+  }
+  reader.join();
+  CloseHandle(outRead);
+  CloseHandle(pi.hProcess);
+  CloseHandle(pi.hThread);
+  return result;
+}
+
+std::u16string BuiltProgram(const std::u16string& relativeToBuildRoot) {
+  // Tests live in BUILD\tests\<subsystem>\; programs in BUILD\src\<program>\.
+  wchar_t self[MAX_PATH];
+  GetModuleFileNameW(nullptr, self, MAX_PATH);
+  std::u16string path = platform::Narrow16(self);
+  for (int up = 0; up < 3; ++up) path = path.substr(0, path.find_last_of(u'\\'));
+  return path + u"\\" + relativeToBuildRoot;
+}
+
+}  // namespace zn::test
