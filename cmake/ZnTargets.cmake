@@ -36,3 +36,19 @@ function(zn_test name)
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED wine)
   endif()
 endfunction()
+
+# zn_fuzzer(NAME SOURCES ... LIBS ...)
+# A libFuzzer target with AddressSanitizer and UndefinedBehaviorSanitizer. Its checked-in corpus
+# lives in tests/fuzz/corpus/NAME; ctest (label "fuzz") replays it and fuzzes for a short while.
+function(zn_fuzzer name)
+  cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${F_SOURCES})
+  target_link_libraries(${name} PRIVATE ${F_LIBS})
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address,undefined)
+  set(corpus ${PROJECT_SOURCE_DIR}/tests/fuzz/corpus/${name})
+  set(work ${CMAKE_CURRENT_BINARY_DIR}/${name}-corpus)
+  add_test(NAME ${name}
+           COMMAND sh -c "mkdir -p '${work}' && ./${name} -max_total_time=20 -timeout=5 -rss_limit_mb=2048 '${work}' '${corpus}'")
+  set_tests_properties(${name} PROPERTIES LABELS fuzz TIMEOUT 120)
+endfunction()

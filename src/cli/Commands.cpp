@@ -1,0 +1,15 @@
+#include "cli/Commands.h"
+
+namespace zn::cli {
+
+namespace {
+
+// One row per subcommand; each command lives in a file of its own.
+const Command kCommands[] = {
+};
+
+}  // namespace
+
+std::span<const Command> Commands() { return kCommands; }
+
+}  // namespace zn::cli

@@ -1,0 +1,18 @@
+#pragma once
+// Text output of the console programs: UTF-16 to a console window, UTF-8 when redirected.
+
+#include <string>
+#include <string_view>
+
+namespace zn::platform {
+
+class Console {
+ public:
+  virtual ~Console() = default;
+  virtual void Out(std::u16string_view text) = 0;
+  virtual void Err(std::u16string_view text) = 0;
+  // One line from standard input without its line end; empty at end of input.
+  virtual std::u16string ReadLine() = 0;
+};
+
+}  // namespace zn::platform

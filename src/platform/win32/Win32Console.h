@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/Console.h"
+
+namespace zn::platform {
+
+class Win32Console : public Console {
+ public:
+  void Out(std::u16string_view text) override;
+  void Err(std::u16string_view text) override;
+  std::u16string ReadLine() override;
+};
+
+}  // namespace zn::platform
