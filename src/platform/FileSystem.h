@@ -15,6 +15,8 @@ inline constexpr uint32_t kAttrReadOnly = 0x1, kAttrHidden = 0x2, kAttrSystem = 
                           kAttrArchive = 0x20, kAttrNormal = 0x80, kAttrReparsePoint = 0x400;
 
 // Windows error numbers the program tells apart.
+inline constexpr uint32_t kGenericRead = 0x80000000u, kGenericWrite = 0x40000000u;
+
 inline constexpr uint32_t kErrorFileNotFound = 2, kErrorPathNotFound = 3, kErrorAccessDenied = 5,
                           kErrorSharingViolation = 32, kErrorDiskFull = 112;
 
@@ -44,6 +46,9 @@ class FileSystem {
   // Entries of a folder matching a mask with * and ? ("*" for all), without "." and "..".
   virtual std::vector<FileInfo> List(std::u16string_view folder, std::u16string_view mask) = 0;
   virtual bool CanOpen(std::u16string_view path, OpenCheck check) = 0;
+  // Whether the process's user may access the file or folder with these rights (GENERIC_WRITE
+  // and so on), judged by its security descriptor; false when that cannot be read.
+  virtual bool HasAccess(std::u16string_view path, uint32_t rights) = 0;
 
   virtual uint32_t ReadAll(std::u16string_view path, std::string& bytes) = 0;
   // Creates or replaces the file with the bytes.

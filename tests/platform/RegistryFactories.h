@@ -2,6 +2,8 @@
 // The registry adapters a contract test runs against: the in-memory one everywhere, the real
 // Windows registry (inside a sandbox) in the Windows build.
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <string>

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "platform/win32/Wide.h"
 
@@ -99,6 +100,34 @@ bool Win32FileSystem::CanOpen(std::u16string_view path, OpenCheck check) {
   Handle h(CreateFileW(Wide(path).c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
                        nullptr));
   return h.ok();
+}
+
+bool Win32FileSystem::HasAccess(std::u16string_view path, uint32_t rights) {
+  const SECURITY_INFORMATION what = OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION;
+  std::wstring wpath = Wide(path);
+  DWORD needed = 0;
+  GetFileSecurityW(wpath.c_str(), what, nullptr, 0, &needed);
+  if (needed == 0) return false;
+  std::vector<BYTE> descriptor(needed);
+  if (!GetFileSecurityW(wpath.c_str(), what, descriptor.data(), needed, &needed)) return false;
+  if (!ImpersonateSelf(SecurityImpersonation)) return false;
+  HANDLE token = nullptr;
+  bool allowed = false;
+  if (OpenThreadToken(GetCurrentThread(), TOKEN_QUERY | TOKEN_IMPERSONATE | TOKEN_DUPLICATE, TRUE, &token)) {
+    GENERIC_MAPPING mapping = {FILE_GENERIC_READ, FILE_GENERIC_WRITE, FILE_GENERIC_EXECUTE, FILE_ALL_ACCESS};
+    DWORD desired = rights;
+    MapGenericMask(&desired, &mapping);
+    PRIVILEGE_SET privileges = {};
+    DWORD privilegesSize = sizeof privileges;
+    DWORD granted = 0;
+    BOOL status = FALSE;
+    allowed = AccessCheck(descriptor.data(), token, desired, &mapping, &privileges, &privilegesSize, &granted,
+                          &status) &&
+              status;
+    CloseHandle(token);
+  }
+  RevertToSelf();
+  return allowed;
 }
 
 uint32_t Win32FileSystem::ReadAll(std::u16string_view path, std::string& bytes) {

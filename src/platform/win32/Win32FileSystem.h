@@ -12,6 +12,7 @@ class Win32FileSystem : public FileSystem {
   bool SetAttributes(std::u16string_view path, uint32_t attributes) override;
   std::vector<FileInfo> List(std::u16string_view folder, std::u16string_view mask) override;
   bool CanOpen(std::u16string_view path, OpenCheck check) override;
+  bool HasAccess(std::u16string_view path, uint32_t rights) override;
   uint32_t ReadAll(std::u16string_view path, std::string& bytes) override;
   uint32_t WriteAll(std::u16string_view path, std::string_view bytes) override;
   uint32_t MakeFolders(std::u16string_view path) override;

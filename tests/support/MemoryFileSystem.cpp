@@ -1,0 +1,188 @@
+#include "support/MemoryFileSystem.h"
+
+#include "text/Case.h"
+
+namespace zn::test {
+
+namespace {
+
+bool MaskMatches(std::u16string_view mask, std::u16string_view name) {
+  if (mask.empty()) return name.empty();
+  if (mask[0] == u'*') {
+    for (size_t i = 0; i <= name.size(); ++i) {
+      if (MaskMatches(mask.substr(1), name.substr(i))) return true;
+    }
+    return false;
+  }
+  if (name.empty()) return false;
+  if (mask[0] != u'?' && text::UpperChar(mask[0]) != text::UpperChar(name[0])) return false;
+  return MaskMatches(mask.substr(1), name.substr(1));
+}
+
+}  // namespace
+
+MemoryFileSystem::MemoryFileSystem() { AddFolder(u"C:\\"); }
+
+std::u16string MemoryFileSystem::Key(std::u16string_view path) {
+  std::u16string key = text::Upper(path);
+  while (key.size() > 3 && key.back() == u'\\') key.pop_back();
+  return key;
+}
+
+std::u16string MemoryFileSystem::Parent(std::u16string_view path) {
+  std::u16string key = Key(path);
+  size_t slash = key.find_last_of(u'\\');
+  if (slash == std::u16string::npos) return u"";
+  return slash == 2 ? key.substr(0, 3) : key.substr(0, slash);
+}
+
+bool MemoryFileSystem::WriteDenied(std::u16string_view path) const {
+  return deniedFolders_.count(Parent(path)) > 0;
+}
+
+void MemoryFileSystem::AddFile(std::u16string_view path, std::string_view bytes, uint32_t attributes) {
+  AddFolder(Parent(path));
+  files_[Key(path)] = File{std::u16string(path), std::string(bytes), attributes};
+}
+
+void MemoryFileSystem::AddFolder(std::u16string_view path) {
+  std::u16string created(path);
+  while (created.size() > 3 && created.back() == u'\\') created.pop_back();
+  for (std::u16string folder = created; folder.size() >= 3; folder = Parent(folder)) {
+    folders_.emplace(Key(folder), folder);
+    if (Key(folder).size() <= 3) break;
+  }
+}
+
+std::string MemoryFileSystem::Content(std::u16string_view path) const {
+  auto it = files_.find(Key(path));
+  return it == files_.end() ? std::string() : it->second.bytes;
+}
+
+bool MemoryFileSystem::FileExists(std::u16string_view path) { return files_.count(Key(path)) > 0; }
+
+bool MemoryFileSystem::FolderExists(std::u16string_view path) { return folders_.count(Key(path)) > 0; }
+
+std::optional<platform::FileInfo> MemoryFileSystem::Stat(std::u16string_view path) {
+  if (auto it = files_.find(Key(path)); it != files_.end()) {
+    return platform::FileInfo{u"", it->second.attributes, it->second.bytes.size(), 0};
+  }
+  if (FolderExists(path)) return platform::FileInfo{u"", platform::kAttrDirectory, 0, 0};
+  return std::nullopt;
+}
+
+std::optional<uint64_t> MemoryFileSystem::TargetSize(std::u16string_view path) {
+  auto it = files_.find(Key(path));
+  if (it == files_.end()) return std::nullopt;
+  return it->second.bytes.size();
+}
+
+bool MemoryFileSystem::SetAttributes(std::u16string_view path, uint32_t attributes) {
+  auto it = files_.find(Key(path));
+  if (it == files_.end() || lockedAttributes_.count(Key(path))) return false;
+  it->second.attributes = attributes;
+  return true;
+}
+
+std::vector<platform::FileInfo> MemoryFileSystem::List(std::u16string_view folder, std::u16string_view mask) {
+  std::vector<platform::FileInfo> entries;
+  std::u16string parent = Key(folder);
+  auto name = [](const std::u16string& path) { return path.substr(path.find_last_of(u'\\') + 1); };
+  for (const auto& [key, file] : files_) {
+    if (Parent(key) == parent && MaskMatches(mask, name(file.path))) {
+      entries.push_back({name(file.path), file.attributes, file.bytes.size(), 0});
+    }
+  }
+  for (const auto& [key, path] : folders_) {
+    if (key.size() > 3 && Parent(key) == parent && MaskMatches(mask, name(path))) {
+      entries.push_back({name(path), platform::kAttrDirectory, 0, 0});
+    }
+  }
+  return entries;
+}
+
+bool MemoryFileSystem::CanOpen(std::u16string_view path, platform::OpenCheck check) {
+  if (!FileExists(path)) return false;
+  return check == platform::OpenCheck::ReadShared || heldOpen_.count(Key(path)) == 0;
+}
+
+bool MemoryFileSystem::HasAccess(std::u16string_view path, uint32_t rights) {
+  if (!FileExists(path) && !FolderExists(path)) return false;
+  return !(rights & platform::kGenericWrite) || deniedFolders_.count(Key(path)) == 0;
+}
+
+uint32_t MemoryFileSystem::ReadAll(std::u16string_view path, std::string& bytes) {
+  auto it = files_.find(Key(path));
+  if (it == files_.end()) return FolderExists(Parent(path)) ? platform::kErrorFileNotFound : platform::kErrorPathNotFound;
+  if (heldOpen_.count(Key(path))) return platform::kErrorSharingViolation;
+  bytes = it->second.bytes;
+  return 0;
+}
+
+uint32_t MemoryFileSystem::WriteAll(std::u16string_view path, std::string_view bytes) {
+  if (!FolderExists(Parent(path))) return platform::kErrorPathNotFound;
+  auto it = files_.find(Key(path));
+  if (WriteDenied(path) || heldOpen_.count(Key(path)) ||
+      (it != files_.end() && (it->second.attributes & platform::kAttrReadOnly))) {
+    return platform::kErrorAccessDenied;
+  }
+  if (it == files_.end()) {
+    files_[Key(path)] = File{std::u16string(path), std::string(bytes), platform::kAttrArchive};
+  } else {
+    it->second.bytes = bytes;
+  }
+  return 0;
+}
+
+uint32_t MemoryFileSystem::MakeFolders(std::u16string_view path) {
+  std::u16string key = Key(path);
+  if (key.empty() || folders_.count(key)) return 0;
+  if (key.size() <= 3) return platform::kErrorPathNotFound;  // a drive that does not exist
+  if (uint32_t rc = MakeFolders(Parent(path))) return rc;
+  if (WriteDenied(path)) return platform::kErrorAccessDenied;
+  std::u16string created(path);
+  while (created.size() > 3 && created.back() == u'\\') created.pop_back();
+  folders_[key] = created;
+  return 0;
+}
+
+bool MemoryFileSystem::RemoveFile(std::u16string_view path) {
+  if (WriteDenied(path) || heldOpen_.count(Key(path))) return false;
+  return files_.erase(Key(path)) > 0;
+}
+
+bool MemoryFileSystem::RemoveFolder(std::u16string_view path) {
+  std::u16string key = Key(path);
+  for (const auto& [k, f] : files_) {
+    if (Parent(k) == key) return false;
+  }
+  for (const auto& [k, f] : folders_) {
+    if (k != key && Parent(k) == key) return false;
+  }
+  return folders_.erase(key) > 0;
+}
+
+bool MemoryFileSystem::Rename(std::u16string_view from, std::u16string_view to, bool replace) {
+  auto it = files_.find(Key(from));
+  if (it == files_.end() || (!replace && FileExists(to)) || WriteDenied(to)) return false;
+  File moved = it->second;
+  moved.path = std::u16string(to);
+  files_.erase(it);
+  files_[Key(to)] = moved;
+  return true;
+}
+
+bool MemoryFileSystem::CopyTo(std::u16string_view from, std::u16string_view to, bool replace) {
+  auto it = files_.find(Key(from));
+  if (it == files_.end() || (!replace && FileExists(to)) || WriteDenied(to)) return false;
+  files_[Key(to)] = File{std::u16string(to), it->second.bytes, it->second.attributes};
+  return true;
+}
+
+bool MemoryFileSystem::SetCurrentFolder(std::u16string_view path) {
+  if (!FolderExists(path)) return false;
+  current_ = path;
+  return true;
+}
+
+}  // namespace zn::test

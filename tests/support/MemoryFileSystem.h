@@ -1,0 +1,61 @@
+#pragma once
+// Files and folders in memory for native tests, with faults a test can switch on: folders that
+// refuse new files, files whose attributes cannot be changed, files another program holds open.
+// Paths are Windows paths ("C:\a\b.txt"), compared without case. Only drive C: exists at first;
+// AddFile and AddFolder bring their drive with them.
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "platform/FileSystem.h"
+
+namespace zn::test {
+
+class MemoryFileSystem : public platform::FileSystem {
+ public:
+  MemoryFileSystem();
+
+  // Fixture helpers.
+  void AddFile(std::u16string_view path, std::string_view bytes, uint32_t attributes = platform::kAttrArchive);
+  void AddFolder(std::u16string_view path);
+  std::string Content(std::u16string_view path) const;
+  void DenyWrites(std::u16string_view folder) { deniedFolders_.insert(Key(folder)); }
+  void LockAttributes(std::u16string_view path) { lockedAttributes_.insert(Key(path)); }
+  void HoldOpen(std::u16string_view path) { heldOpen_.insert(Key(path)); }
+
+  bool FileExists(std::u16string_view path) override;
+  bool FolderExists(std::u16string_view path) override;
+  std::optional<platform::FileInfo> Stat(std::u16string_view path) override;
+  std::optional<uint64_t> TargetSize(std::u16string_view path) override;
+  bool SetAttributes(std::u16string_view path, uint32_t attributes) override;
+  std::vector<platform::FileInfo> List(std::u16string_view folder, std::u16string_view mask) override;
+  bool CanOpen(std::u16string_view path, platform::OpenCheck check) override;
+  bool HasAccess(std::u16string_view path, uint32_t rights) override;
+  uint32_t ReadAll(std::u16string_view path, std::string& bytes) override;
+  uint32_t WriteAll(std::u16string_view path, std::string_view bytes) override;
+  uint32_t MakeFolders(std::u16string_view path) override;
+  bool RemoveFile(std::u16string_view path) override;
+  bool RemoveFolder(std::u16string_view path) override;
+  bool Rename(std::u16string_view from, std::u16string_view to, bool replace) override;
+  bool CopyTo(std::u16string_view from, std::u16string_view to, bool replace) override;
+  bool SetCurrentFolder(std::u16string_view path) override;
+  std::u16string CurrentFolder() override { return current_; }
+
+ private:
+  struct File {
+    std::u16string path;  // as created
+    std::string bytes;
+    uint32_t attributes;
+  };
+  static std::u16string Key(std::u16string_view path);
+  static std::u16string Parent(std::u16string_view path);
+  bool WriteDenied(std::u16string_view path) const;
+
+  std::map<std::u16string, File> files_;
+  std::map<std::u16string, std::u16string> folders_;  // key -> path as created
+  std::set<std::u16string> deniedFolders_, lockedAttributes_, heldOpen_;
+  std::u16string current_ = u"C:\\";
+};
+
+}  // namespace zn::test
