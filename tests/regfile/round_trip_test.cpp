@@ -3,19 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "regfile/RegFileFixture.h"
+#include "regfile/ReplaceAll.h"
 
 namespace zn::foundation {
 namespace {
 
 using namespace platform;
 using test::RawValue;
-
-std::u16string ReplaceAll(std::u16string text, std::u16string_view from, std::u16string_view to) {
-  for (size_t at = text.find(from); at != std::u16string::npos; at = text.find(from, at + to.size())) {
-    text.replace(at, from.size(), to);
-  }
-  return text;
-}
 
 std::vector<uint8_t> Pattern(size_t n) {
   std::vector<uint8_t> bytes(n);
@@ -26,8 +20,8 @@ std::vector<uint8_t> Pattern(size_t n) {
 class RoundTrip : public test::RegFileTest {};
 
 TEST_P(RoundTrip, ExportImportExportIsAFixedPoint) {
-  const std::u16string kFrom = u"[HKEY_CURRENT_USER\\Software\\ZnTrip\\A";
-  const std::u16string kTo = u"[HKEY_CURRENT_USER\\Software\\ZnTrip\\B";
+  const std::u16string_view kFrom = u"[HKEY_CURRENT_USER\\Software\\ZnTrip\\A";
+  const std::u16string_view kTo = u"[HKEY_CURRENT_USER\\Software\\ZnTrip\\B";
   test::WriteValues(
       reg_, RegRoot::CurrentUser, u"Software\\ZnTrip\\A",
       {
@@ -55,9 +49,9 @@ TEST_P(RoundTrip, ExportImportExportIsAFixedPoint) {
                     {{u"x", RegString(u"y")}});
 
   std::u16string first = ExportText(u"Software\\ZnTrip\\A");
-  ImportText(ReplaceAll(first, kFrom, kTo));
+  ImportText(test::ReplaceAll<char16_t>(first, kFrom, kTo));
   EXPECT_EQ(Tree(u"Software\\ZnTrip\\B"), Tree(u"Software\\ZnTrip\\A"));
-  std::u16string second = ReplaceAll(ExportText(u"Software\\ZnTrip\\B"), kTo, kFrom);
+  std::u16string second = test::ReplaceAll<char16_t>(ExportText(u"Software\\ZnTrip\\B"), kTo, kFrom);
   EXPECT_EQ(test::PrintToString(second), test::PrintToString(first));
 }
 
