@@ -145,6 +145,7 @@ const BadLine kBadLines[] = {
     {"key line without bracket", u"[HKEY_CURRENT_USER\\Software\\X", {}},
     {"root without path", u"[HKEY_CURRENT_USER]", {}},
     {"root with empty path", u"[HKEY_CURRENT_USER\\]", {}},
+    {"root with backslashes only", u"[HKEY_CURRENT_USER\\\\]", {}},
     {"deleting a key", u"[-HKEY_CURRENT_USER\\Software\\ZnBad\\Before]", {}},
     {"value without equals", u"\"a\" \"b\"", {}},
     {"name without closing quote", u"\"abc=dword:00000001", {}},

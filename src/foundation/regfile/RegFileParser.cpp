@@ -156,7 +156,11 @@ bool Parser::KeyLine(std::u16string_view line) {
   if (line.size() < 2 || line.back() != u']') return false;
   std::u16string_view inside = line.substr(1, line.size() - 2);
   size_t slash = inside.find(u'\\');
-  if (slash == std::u16string_view::npos || slash + 1 == inside.size()) return false;
+  // A path of backslashes alone would name the root itself.
+  if (slash == std::u16string_view::npos ||
+      inside.find_first_not_of(u'\\', slash) == std::u16string_view::npos) {
+    return false;
+  }
   auto root = RootFromName(inside.substr(0, slash));
   if (!root) return false;
   sink_.Key(*root, inside.substr(slash + 1));
