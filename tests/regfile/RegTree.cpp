@@ -41,6 +41,12 @@ RegValue RawValue(uint32_t type, std::vector<uint8_t> bytes) {
   return RegValue{type, std::move(bytes)};
 }
 
+std::vector<uint8_t> PatternBytes(size_t n) {
+  std::vector<uint8_t> bytes(n);
+  for (size_t i = 0; i < n; ++i) bytes[i] = static_cast<uint8_t>(i * 7 + 3);
+  return bytes;
+}
+
 }  // namespace zn::test
 
 namespace zn::platform {

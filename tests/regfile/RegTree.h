@@ -23,6 +23,8 @@ void WriteValues(platform::Registry& registry, platform::RegRoot root, const std
 
 // Raw value data from a byte list.
 platform::RegValue RawValue(uint32_t type, std::vector<uint8_t> bytes);
+// n bytes that differ from their neighbours, for binary values.
+std::vector<uint8_t> PatternBytes(size_t n);
 
 }  // namespace zn::test
 

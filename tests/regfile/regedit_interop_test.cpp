@@ -20,12 +20,6 @@ namespace {
 using namespace platform;
 using test::RawValue;
 
-std::vector<uint8_t> Pattern(size_t n) {
-  std::vector<uint8_t> bytes(n);
-  for (size_t i = 0; i < n; ++i) bytes[i] = static_cast<uint8_t>(255 - i);
-  return bytes;
-}
-
 class RegeditInterop : public testing::Test {
  protected:
   TExRegistry Ex() { return TExRegistry(reg_, codePage_, &files_); }
@@ -55,7 +49,7 @@ TEST_F(RegeditInterop, RegeditImportsWhatWeExport) {
                         {u"Zahl", RegDword(42)},
                         {u"Kurze Zahl", RawValue(kRegDword, {1, 2})},
                         {u"Bin", RegBinary({1, 2, 3})},
-                        {u"Bin lang", RegBinary(Pattern(200))},
+                        {u"Bin lang", RegBinary(test::PatternBytes(200))},
                         {u"Bin leer", RegBinary({})},
                         {u"Q", RawValue(kRegQword, {1, 2, 3, 4, 5, 6, 7, 8})},
                         {u"Pfad", RegString(u"%TEMP%\\x", kRegExpandSz)},
@@ -63,7 +57,7 @@ TEST_F(RegeditInterop, RegeditImportsWhatWeExport) {
                         {u"Liste", RawValue(kRegMultiSz, {'e', 0, 'i', 0, 0, 0, 0xE4, 0, 0, 0, 0, 0})},
                         {u"Nichts", RawValue(kRegNone, {})},
                         {u"Nichts mit Daten", RawValue(kRegNone, {0, 0xFF})},
-                        {std::u16string(90, u'L'), RegBinary(Pattern(30))},
+                        {std::u16string(90, u'L'), RegBinary(test::PatternBytes(30))},
                     });
   test::WriteValues(reg_, RegRoot::CurrentUser, source + u"\\Ünterschlüssel\\Tief",
                     {{u"ö", RegString(u"ü")}});

@@ -11,12 +11,6 @@ namespace {
 using namespace platform;
 using test::RawValue;
 
-std::vector<uint8_t> Pattern(size_t n) {
-  std::vector<uint8_t> bytes(n);
-  for (size_t i = 0; i < n; ++i) bytes[i] = static_cast<uint8_t>(i * 7 + 3);
-  return bytes;
-}
-
 class RoundTrip : public test::RegFileTest {};
 
 TEST_P(RoundTrip, ExportImportExportIsAFixedPoint) {
@@ -30,13 +24,13 @@ TEST_P(RoundTrip, ExportImportExportIsAFixedPoint) {
           {u"Leer", RegString(u"")},
           {u"Sehr lang", RegString(std::u16string(5000, u'x'))},
           {u"Name \"mit\" \\ und\r\nUmbruch äöü", RegDword(1)},
-          {std::u16string(120, u'N'), RegBinary(Pattern(40))},
+          {std::u16string(120, u'N'), RegBinary(test::PatternBytes(40))},
           {u"Erweitert", RegString(u"%USERPROFILE%\\Äpfel", kRegExpandSz)},
           {u"Liste", RawValue(kRegMultiSz, {'e', 0, 'i', 0, 0, 0, 0xE4, 0, 0, 0, 0, 0})},
           {u"Zahl", RegDword(0xFFFFFFFF)},
           {u"Null", RegDword(0)},
           {u"Kurze Zahl", RawValue(kRegDword, {1, 2})},
-          {u"Bin lang", RegBinary(Pattern(100000))},
+          {u"Bin lang", RegBinary(test::PatternBytes(100000))},
           {u"Bin ungerade", RegBinary({1, 2, 3})},
           {u"Bin leer", RegBinary({})},
           {u"Q", RawValue(kRegQword, {8, 7, 6, 5, 4, 3, 2, 1})},

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/regfile/ERegistryException.h"
+#include "regfile/MessageOf.h"
 #include "regfile/RegFileFixture.h"
 
 namespace zn::foundation {
@@ -9,15 +10,6 @@ namespace {
 
 using namespace platform;
 using test::RawValue;
-
-std::u16string MessageOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const ERegistryException& e) {
-    return e.Message();
-  }
-  return u"(no exception)";
-}
 
 class TreeOps : public test::RegFileTest {
  protected:
@@ -121,7 +113,7 @@ TEST_P(TreeOps, RefusesToCopyOrMoveAKeyIntoItself) {
       TExRegistry source = Ex(), dest = Ex();
       ASSERT_TRUE(source.OpenKey(c.sourceKey, false));
       ASSERT_TRUE(dest.OpenKey(c.destKey, false));
-      EXPECT_EQ(test::PrintToString(MessageOf([&] { dest.CopyKeyFromReg(u"Tree", source, move); })),
+      EXPECT_EQ(test::PrintToString(test::MessageOf([&] { dest.CopyKeyFromReg(u"Tree", source, move); })),
                 "Unable to copy a key into itself: Software\\ZnSrc\\Tree");
       EXPECT_EQ(Tree(u"Software\\ZnSrc\\Tree"), original_);
     }
@@ -132,7 +124,7 @@ TEST_P(TreeOps, AMissingSourceIsAnError) {
   TExRegistry source = Ex(), dest = Ex();
   ASSERT_TRUE(source.OpenKey(u"Software\\ZnSrc", false));
   ASSERT_TRUE(dest.OpenKey(u"Software\\ZnDest", true));
-  EXPECT_EQ(MessageOf([&] { dest.CopyKeyFromReg(u"Fehlt", source, false); }),
+  EXPECT_EQ(test::MessageOf([&] { dest.CopyKeyFromReg(u"Fehlt", source, false); }),
             u"Unable to open source Software\\ZnSrc\\Fehlt");
   EXPECT_EQ(reg_.OpenKey(RegRoot::CurrentUser, u"Software\\ZnDest\\Fehlt", kKeyRead), nullptr);
 }
@@ -177,7 +169,8 @@ TEST_F(MemoryTreeOps, CopyReportsADestinationThatCannotBeOpened) {
   TExRegistry source = Ex(), dest = Ex();
   ASSERT_TRUE(source.OpenKey(u"Software\\ZnSrc", false));
   ASSERT_TRUE(dest.OpenKey(u"Software\\ZnDest", false));
-  EXPECT_EQ(MessageOf([&] { dest.CopyKeyFromReg(u"Tree", source, true); }), u"Unable to open destination");
+  EXPECT_EQ(test::MessageOf([&] { dest.CopyKeyFromReg(u"Tree", source, true); }),
+            u"Unable to open destination");
   EXPECT_NE(reg_.OpenKey(RegRoot::CurrentUser, u"Software\\ZnSrc\\Tree", kKeyRead), nullptr)
       << "a failed move deletes nothing";
 }
@@ -216,7 +209,7 @@ TEST_F(MemoryTreeOps, RemoteRootReadsAndWritesTheOtherMachine) {
 TEST_F(MemoryTreeOps, AnUnreachableMachineKeepsTheRootAsItWas) {
   TExRegistry ex = Ex();
   ex.SetRoot(RegRoot::LocalMachine);
-  EXPECT_EQ(MessageOf([&] { ex.SetRoot(RegRoot::Users, u"nirgendwo"); }),
+  EXPECT_EQ(test::MessageOf([&] { ex.SetRoot(RegRoot::Users, u"nirgendwo"); }),
             u"Unable to connect to the registry on nirgendwo (53)");
   EXPECT_EQ(ex.RootKey(), RegRoot::LocalMachine);
   EXPECT_EQ(ex.Server(), u"");

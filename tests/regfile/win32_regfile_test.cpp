@@ -10,6 +10,7 @@
 #include "platform/win32/Win32CodePage.h"
 #include "platform/win32/Win32FileSystem.h"
 #include "platform/win32/Win32Registry.h"
+#include "regfile/MessageOf.h"
 #include "regfile/RealTestKey.h"
 #include "regfile/RegTree.h"
 #include "support/Printing.h"
@@ -20,15 +21,6 @@ namespace zn::foundation {
 namespace {
 
 using namespace platform;
-
-std::u16string MessageOf(const std::function<void()>& action) {
-  try {
-    action();
-  } catch (const ERegistryException& e) {
-    return e.Message();
-  }
-  return u"(no exception)";
-}
 
 class Win32RegFile : public testing::Test {
  protected:
@@ -70,7 +62,7 @@ TEST_F(Win32RegFile, AFailedExportLeavesAnExistingFileAlone) {
   temp_.Write(u"alt.reg", "alt");
   TExRegistry ex = Ex();
   ASSERT_TRUE(ex.OpenKey(u"Software\\ZnFail", false));
-  EXPECT_EQ(test::PrintToString(MessageOf([&] { ex.ExportKey(temp_ / u"alt.reg"); })),
+  EXPECT_EQ(test::PrintToString(test::MessageOf([&] { ex.ExportKey(temp_ / u"alt.reg"); })),
             "Registry key Software\\ZnFail -> Łódź: text cannot be written in code page 1252");
   EXPECT_EQ(temp_.Read(u"alt.reg"), "alt");
 }
@@ -78,10 +70,10 @@ TEST_F(Win32RegFile, AFailedExportLeavesAnExistingFileAlone) {
 TEST_F(Win32RegFile, FileErrorsNameTheFileAndTheSystemError) {
   TExRegistry ex = Ex();
   std::u16string missing = temp_ / u"fehlt.reg";
-  EXPECT_EQ(MessageOf([&] { ex.ImportRegFile(missing); }), u"Unable to read " + missing + u" (2)");
+  EXPECT_EQ(test::MessageOf([&] { ex.ImportRegFile(missing); }), u"Unable to read " + missing + u" (2)");
   std::u16string noFolder = temp_ / u"kein Ordner\\x.reg";
   ASSERT_TRUE(ex.OpenKey(u"Software", true));
-  EXPECT_EQ(MessageOf([&] { ex.ExportKey(noFolder); }), u"Unable to write " + noFolder + u" (3)");
+  EXPECT_EQ(test::MessageOf([&] { ex.ExportKey(noFolder); }), u"Unable to write " + noFolder + u" (3)");
 }
 
 TEST_F(Win32RegFile, WritesThroughAKeyOpenedForReadingFail) {
@@ -90,9 +82,9 @@ TEST_F(Win32RegFile, WritesThroughAKeyOpenedForReadingFail) {
   ex.SetAccess(kKeyRead);
   ASSERT_TRUE(ex.OpenKey(u"Software\\ZnReadOnly", false));
   const uint8_t bytes[] = {1, 0, 0, 0};
-  EXPECT_EQ(MessageOf([&] { ex.WriteTypedBinaryData(u"Wert", kRegDword, 4, bytes); }),
+  EXPECT_EQ(test::MessageOf([&] { ex.WriteTypedBinaryData(u"Wert", kRegDword, 4, bytes); }),
             u"Unable to set registry data for Wert");
-  EXPECT_EQ(MessageOf([&] {
+  EXPECT_EQ(test::MessageOf([&] {
               ex.ImportRegFile(u"ro.reg",
                                "REGEDIT4\r\n[HKEY_CURRENT_USER\\Software\\ZnReadOnly]\r\n\"a\"=\"b\"\r\n");
             }),
@@ -118,7 +110,7 @@ TEST(Win32RemoteRoot, ConnectsByMachineName) {
   EXPECT_EQ(codePage.Decode(text),
             u"REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\" + key.path() + u"]\r\n\"r\"=dword:00000003\r\n\r\n");
 
-  std::u16string message = MessageOf([&] { ex.SetRoot(RegRoot::LocalMachine, u"zn-no-such-host"); });
+  std::u16string message = test::MessageOf([&] { ex.SetRoot(RegRoot::LocalMachine, u"zn-no-such-host"); });
   EXPECT_TRUE(message.starts_with(u"Unable to connect to the registry on zn-no-such-host ("))
       << test::PrintToString(message);
   EXPECT_FALSE(message.ends_with(u"(0)"));

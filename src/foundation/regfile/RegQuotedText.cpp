@@ -2,27 +2,41 @@
 
 namespace zn::foundation {
 
+namespace {
+
+struct Escape {
+  char16_t character;
+  char16_t letter;  // written after the backslash
+};
+
+constexpr Escape kEscapes[] = {{u'\\', u'\\'}, {u'"', u'"'}, {u'\r', u'r'}, {u'\n', u'n'}};
+
+const Escape* EscapeOfCharacter(char16_t c) {
+  for (const auto& e : kEscapes) {
+    if (e.character == c) return &e;
+  }
+  return nullptr;
+}
+
+const Escape* EscapeOfLetter(char16_t c) {
+  for (const auto& e : kEscapes) {
+    if (e.letter == c) return &e;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 std::u16string QuoteRegText(std::u16string_view text) {
   std::u16string out;
   out.reserve(text.size() + 2);
   out += u'"';
   for (char16_t c : text) {
-    switch (c) {
-      case u'\\':
-        out += u"\\\\";
-        break;
-      case u'"':
-        out += u"\\\"";
-        break;
-      case u'\r':
-        out += u"\\r";
-        break;
-      case u'\n':
-        out += u"\\n";
-        break;
-      default:
-        out += c;
+    if (const Escape* e = EscapeOfCharacter(c)) {
+      out += u'\\';
+      c = e->letter;
     }
+    out += c;
   }
   out += u'"';
   return out;
@@ -41,20 +55,11 @@ std::optional<std::u16string> UnquoteRegText(std::u16string_view text, size_t& p
       continue;
     }
     char16_t next = text[++pos];
-    switch (next) {
-      case u'r':
-        out += u'\r';
-        break;
-      case u'n':
-        out += u'\n';
-        break;
-      case u'\\':
-      case u'"':
-        out += next;
-        break;
-      default:
-        if (kind == QuotedKind::Name) out += u'\\';
-        out += next;
+    if (const Escape* e = EscapeOfLetter(next)) {
+      out += e->character;
+    } else {
+      if (kind == QuotedKind::Name) out += u'\\';
+      out += next;
     }
   }
   return std::nullopt;

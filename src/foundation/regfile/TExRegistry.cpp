@@ -40,7 +40,7 @@ class TExRegistry::ImportSink : public RegFileSink {
   explicit ImportSink(TExRegistry& reg) : reg_(reg) {}
 
   void Key(RegRoot root, std::u16string_view path) override {
-    if (root != reg_.root_) reg_.SetRoot(root, reg_.server_);
+    if (root != reg_.root_) reg_.SetRoot(root, std::u16string(reg_.server_));
     if (!reg_.OpenKey(path, true)) {
       throw ERegistryException(u"Unable to create key " + std::u16string(RootName(root)) + u"\\" +
                                std::u16string(path));

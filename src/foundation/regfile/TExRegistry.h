@@ -50,7 +50,8 @@ class TExRegistry {
 
   // Writes every key and value of a REGEDIT4 text into the registry, creating keys as needed
   // and overwriting values of the same name. What was written before an error stays written.
-  // With a stream the text comes from it and fileName only names it in messages.
+  // With a stream the text comes from it and fileName only names it in messages. Key lines set
+  // the root (on the same machine) and the current key, so the text's last key stays current.
   void ImportRegFile(std::u16string_view fileName);
   void ImportRegFile(std::u16string_view fileName, const std::string& stream);
 
