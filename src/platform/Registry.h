@@ -64,6 +64,10 @@ class Registry {
   virtual std::unique_ptr<RegistryKey> CreateKey(RegRoot root, std::u16string_view path, uint32_t access) = 0;
   // Deletes one key without subkeys.
   virtual bool DeleteKey(RegRoot root, std::u16string_view path, uint32_t access) = 0;
+  // The registry of another machine ("\\" + machine): a registry in which `root` names that
+  // machine's root key and every other root fails to open. nullptr with the Windows error number
+  // in error when the machine cannot be reached.
+  virtual std::unique_ptr<Registry> ConnectRemote(std::u16string_view machine, RegRoot root, uint32_t& error) = 0;
 };
 
 // Helpers for the common value forms.

@@ -78,6 +78,31 @@ class MemoryKey : public RegistryKey {
   Node* node_;
 };
 
+// One root of another machine's registry, as RegConnectRegistry hands it out.
+class RemoteRoot : public Registry {
+ public:
+  RemoteRoot(Registry& machine, RegRoot root) : machine_(machine), root_(root) {}
+
+  std::unique_ptr<RegistryKey> OpenKey(RegRoot root, std::u16string_view path, uint32_t access) override {
+    return root == root_ ? machine_.OpenKey(root, path, access) : nullptr;
+  }
+  std::unique_ptr<RegistryKey> CreateKey(RegRoot root, std::u16string_view path, uint32_t access) override {
+    return root == root_ ? machine_.CreateKey(root, path, access) : nullptr;
+  }
+  bool DeleteKey(RegRoot root, std::u16string_view path, uint32_t access) override {
+    return root == root_ && machine_.DeleteKey(root, path, access);
+  }
+  std::unique_ptr<Registry> ConnectRemote(std::u16string_view machine, RegRoot root, uint32_t& error) override {
+    return machine_.ConnectRemote(machine, root, error);
+  }
+
+ private:
+  Registry& machine_;
+  RegRoot root_;
+};
+
+constexpr uint32_t kErrorBadNetPath = 53;
+
 }  // namespace
 
 MemoryRegistry::MemoryRegistry() = default;
@@ -129,6 +154,22 @@ bool MemoryRegistry::DeleteKey(RegRoot root, std::u16string_view path, uint32_t 
   if (it == kids.end() || !(*it)->children.empty() || (*it)->denied) return false;
   kids.erase(it);
   return true;
+}
+
+std::unique_ptr<Registry> MemoryRegistry::ConnectRemote(std::u16string_view machine, RegRoot root,
+                                                        uint32_t& error) {
+  auto it = machines_.find(text::Upper(machine));
+  if (it == machines_.end()) {
+    error = kErrorBadNetPath;
+    return nullptr;
+  }
+  return std::make_unique<RemoteRoot>(*it->second, root);
+}
+
+MemoryRegistry& MemoryRegistry::Machine(std::u16string_view name) {
+  auto& machine = machines_[text::Upper(name)];
+  if (!machine) machine = std::make_unique<MemoryRegistry>();
+  return *machine;
 }
 
 void MemoryRegistry::Deny(RegRoot root, std::u16string_view path) {

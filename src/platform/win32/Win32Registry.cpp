@@ -105,15 +105,24 @@ class Win32Key : public RegistryKey {
 
 }  // namespace
 
+Win32Registry::~Win32Registry() {
+  if (remoteKey_) RegCloseKey(static_cast<HKEY>(remoteKey_));
+}
+
+void* Win32Registry::Base(RegRoot root) const {
+  if (!remoteKey_) return RootHandle(root);
+  return root == remoteRoot_ ? remoteKey_ : nullptr;
+}
+
 std::unique_ptr<RegistryKey> Win32Registry::OpenKey(RegRoot root, std::u16string_view path, uint32_t access) {
   HKEY key = nullptr;
-  if (RegOpenKeyExW(RootHandle(root), Wide(path).c_str(), 0, access, &key) != ERROR_SUCCESS) return nullptr;
+  if (RegOpenKeyExW(static_cast<HKEY>(Base(root)), Wide(path).c_str(), 0, access, &key) != ERROR_SUCCESS) return nullptr;
   return std::make_unique<Win32Key>(key);
 }
 
 std::unique_ptr<RegistryKey> Win32Registry::CreateKey(RegRoot root, std::u16string_view path, uint32_t access) {
   HKEY key = nullptr;
-  if (RegCreateKeyExW(RootHandle(root), Wide(path).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, access, nullptr,
+  if (RegCreateKeyExW(static_cast<HKEY>(Base(root)), Wide(path).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, access, nullptr,
                       &key, nullptr) != ERROR_SUCCESS) {
     return nullptr;
   }
@@ -122,7 +131,18 @@ std::unique_ptr<RegistryKey> Win32Registry::CreateKey(RegRoot root, std::u16stri
 
 bool Win32Registry::DeleteKey(RegRoot root, std::u16string_view path, uint32_t access) {
   REGSAM view = access & (KEY_WOW64_32KEY | KEY_WOW64_64KEY);
-  return RegDeleteKeyExW(RootHandle(root), Wide(path).c_str(), view, 0) == ERROR_SUCCESS;
+  return RegDeleteKeyExW(static_cast<HKEY>(Base(root)), Wide(path).c_str(), view, 0) == ERROR_SUCCESS;
+}
+
+std::unique_ptr<Registry> Win32Registry::ConnectRemote(std::u16string_view machine, RegRoot root,
+                                                       uint32_t& error) {
+  HKEY key = nullptr;
+  LONG rc = RegConnectRegistryW((L"\\\\" + Wide(machine)).c_str(), RootHandle(root), &key);
+  if (rc != ERROR_SUCCESS) {
+    error = static_cast<uint32_t>(rc);
+    return nullptr;
+  }
+  return std::unique_ptr<Registry>(new Win32Registry(root, key));
 }
 
 }  // namespace zn::platform

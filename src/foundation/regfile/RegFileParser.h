@@ -1,0 +1,24 @@
+#pragma once
+// Reads REGEDIT4 text (8-bit, system code page) and hands its keys and values on in file order.
+
+#include <string_view>
+
+#include "platform/CodePage.h"
+#include "platform/Registry.h"
+
+namespace zn::foundation {
+
+class RegFileSink {
+ public:
+  virtual ~RegFileSink() = default;
+  virtual void Key(platform::RegRoot root, std::u16string_view path) = 0;
+  // A value of the key handed on last.
+  virtual void Value(std::u16string_view name, const platform::RegValue& value) = 0;
+};
+
+// Raises ERegistryException for a missing header and at the first line it cannot read; what the
+// sink received before stays. fileName only names the text in the messages.
+void ParseRegFile(std::string_view bytes, std::u16string_view fileName, const platform::CodePage& codePage,
+                  RegFileSink& sink);
+
+}  // namespace zn::foundation
