@@ -6,6 +6,9 @@
 
 #include "archive/ArchiveError.h"
 
+// zlib always exports the 64-bit form; its header declares it only where off64_t is configured.
+extern "C" uLong ZEXPORT crc32_combine64(uLong crc1, uLong crc2, int64_t length2);
+
 namespace zn::archive {
 
 BlockDeflater::BlockDeflater(int level) : level_(level) {
@@ -73,7 +76,7 @@ uint32_t Crc32(uint32_t crc, const uint8_t* data, size_t size) {
 }
 
 uint32_t Crc32Combine(uint32_t first, uint32_t second, uint64_t secondSize) {
-  return static_cast<uint32_t>(crc32_combine64(first, second, static_cast<z_off64_t>(secondSize)));
+  return static_cast<uint32_t>(crc32_combine64(first, second, static_cast<int64_t>(secondSize)));
 }
 
 }  // namespace zn::archive

@@ -1,11 +1,14 @@
 #include "cli/Commands.h"
 
+#include "cli/ArchiveCommand.h"
+
 namespace zn::cli {
 
 namespace {
 
 // One row per subcommand; each command lives in a file of its own.
 const Command kCommands[] = {
+    {u"archive", kArchiveUsage, RunArchive},
 };
 
 }  // namespace

@@ -45,10 +45,6 @@ Written WriteSample(const Scratch& dir, std::u16string_view file, int level, con
   return w;
 }
 
-std::string Crc(const std::string& data) {
-  return std::to_string(crc32(0, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size())));
-}
-
 void ExpectOwnReaderGivesBack(const Written& w, const std::string& password) {
   TestPorts ports;
   ZipReader reader(ports.ports(), w.path);
@@ -68,6 +64,10 @@ void ExpectOwnReaderGivesBack(const Written& w, const std::string& password) {
 }
 
 #ifndef _WIN32
+std::string Crc(const std::string& data) {
+  return std::to_string(crc32(0, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size())));
+}
+
 void ExpectOutsideReadersAgree(const Written& w, const std::string& password, const Scratch& dir) {
   std::string archive = text::ToUtf8(w.path);
   std::string p = password.empty() ? "" : " -p" + password;
