@@ -37,6 +37,24 @@ std::u16string FromCp437(std::string_view bytes) {
   return out;
 }
 
+// Names of writers that leave flag bit 11 off although they store UTF-8 (Info-ZIP on Linux):
+// multi-byte UTF-8 is practically never meaningful code page 437 text.
+bool LooksLikeUtf8(std::string_view bytes) {
+  bool multiByte = false;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    auto b = static_cast<unsigned char>(bytes[i]);
+    if (b < 0x80) continue;
+    size_t more = (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : 0;
+    if (more == 0 || b == 0xC0 || b == 0xC1) return false;
+    for (size_t k = 1; k <= more; ++k) {
+      if (i + k >= bytes.size() || (static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80) return false;
+    }
+    i += more;
+    multiByte = true;
+  }
+  return multiByte;
+}
+
 std::u16string WithBackslashes(std::u16string name) {
   for (char16_t& c : name) {
     if (c == u'/') c = u'\\';
@@ -87,7 +105,7 @@ std::u16string FromHeaderName(std::string_view bytes, bool utf8Flag, std::string
         crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
     if (f.U32() == crc) return WithBackslashes(text::FromUtf8(unicode.data.substr(5)));
   }
-  return WithBackslashes(FromCp437(bytes));
+  return WithBackslashes(LooksLikeUtf8(bytes) ? text::FromUtf8(bytes) : FromCp437(bytes));
 }
 
 std::u16string_view BareName(std::u16string_view name) {
