@@ -21,13 +21,20 @@ constexpr size_t kMaxSegments = 4096;
 constexpr uint64_t kZip64Margin = 16 << 20;
 constexpr uint32_t kDosAttributes = 0x27;  // read-only, hidden, system, archive
 
+// Up to one block; small sources get a buffer of their own size (the hint, plus one byte to see
+// the end), growing only when a file turns out larger than announced.
 std::vector<uint8_t> ReadBlock(ByteSource& source) {
-  std::vector<uint8_t> block(kBlockSize);
+  auto hint = source.SizeHint();
+  std::vector<uint8_t> block(hint ? static_cast<size_t>(std::min<uint64_t>(kBlockSize, *hint + 1)) : kBlockSize);
   size_t got = 0;
-  while (got < block.size()) {
-    size_t n = source.Read(block.data() + got, block.size() - got);
-    if (n == 0) break;
+  for (;;) {
+    size_t n = got < block.size() ? source.Read(block.data() + got, block.size() - got) : 0;
     got += n;
+    if (got == block.size() && block.size() < kBlockSize) {
+      block.resize(kBlockSize);
+      continue;
+    }
+    if (n == 0 || got == block.size()) break;
   }
   block.resize(got);
   return block;
