@@ -28,40 +28,43 @@ measure() {
   shift 2
   sync
   /usr/bin/time -f "%e %M" -o "$work/time" "$@" >/dev/null 2>"$work/err" || { cat "$work/err" >&2; echo "$name failed" >&2; exit 1; }
-  read -r secs[$name] mem[$name] <"$work/time"
+  local s m
+  read -r s m <"$work/time"
+  secs[$name]=$s
+  mem[$name]=$m
   out[$name]=$([ -n "$output" ] && stat -c %s "$output" 2>/dev/null || echo 0)
   rm -f "$output"
 }
 cleanup() { rm -rf "$work/x" "$work"/*.zip "$work"/*.zentrova; }
 
-wine_cli() { "$root/scripts/wine.sh" run "$win64" "$cli" "$@"; }
+wine_cli=("$root/scripts/wine.sh" run "$win64" "$cli")
 echo klein >"$work/klein.txt"
 (cd "$work" && zip -q tiny.zip klein.txt)
-measure wine-baseline "" wine_cli archive list "$(wz "$work/tiny.zip")"
+measure wine-baseline "" "${wine_cli[@]}" archive list "$(wz "$work/tiny.zip")"
 for level in 1 5 9; do
   measure "native create -$level" "$work/n.zip" "$native" create $level - "$work/n.zip" "$corpus"
-  measure "win64 create -$level" "$work/w.zentrova" wine_cli archive create --level $level "$(wz "$work/w.zentrova")" "$(wz "$corpus")"
+  measure "win64 create -$level" "$work/w.zentrova" "${wine_cli[@]}" archive create --level $level "$(wz "$work/w.zentrova")" "$(wz "$corpus")"
 done
 measure "native create -5 AES" "$work/n.zip" "$native" create 5 geheim "$work/n.zip" "$corpus"
-measure "win64 create -5 AES" "$work/w.zentrova" wine_cli archive create --level 5 --password geheim "$(wz "$work/w.zentrova")" "$(wz "$corpus")"
+measure "win64 create -5 AES" "$work/w.zentrova" "${wine_cli[@]}" archive create --level 5 --password geheim "$(wz "$work/w.zentrova")" "$(wz "$corpus")"
 (cd "$work" && measure "zip -5" "$work/i.zip" zip -5 -q i.zip Outlook.pst)
 measure "7zz a -mx=5" "$work/s.zip" 7zz a -tzip -mx=5 -bd "$work/s.zip" "$corpus"
 measure "7zz a -mx=5 AES" "$work/s.zip" 7zz a -tzip -mx=5 -mem=AES256 -pgeheim -bd "$work/s.zip" "$corpus"
 
 # Reading: one plain and one encrypted archive of our own at level 5.
-wine_cli archive create --level 5 "$(wz "$work/r.zentrova")" "$(wz "$corpus")" >/dev/null
-wine_cli archive create --level 5 --password geheim "$(wz "$work/a.zentrova")" "$(wz "$corpus")" >/dev/null
+"${wine_cli[@]}" archive create --level 5 "$(wz "$work/r.zentrova")" "$(wz "$corpus")" >/dev/null
+"${wine_cli[@]}" archive create --level 5 --password geheim "$(wz "$work/a.zentrova")" "$(wz "$corpus")" >/dev/null
 cp "$work/r.zentrova" "$work/r.zip"
 cp "$work/a.zentrova" "$work/a.zip"
-measure "win64 test" "" wine_cli archive test "$(wz "$work/r.zentrova")"
-measure "win64 test AES" "" wine_cli archive test --password geheim "$(wz "$work/a.zentrova")"
+measure "win64 test" "" "${wine_cli[@]}" archive test "$(wz "$work/r.zentrova")"
+measure "win64 test AES" "" "${wine_cli[@]}" archive test --password geheim "$(wz "$work/a.zentrova")"
 measure "native test" "" "$native" test - "$work/r.zip"
 measure "unzip -t" "" unzip -tq "$work/r.zip"
 measure "7zz t" "" 7zz t "$work/r.zip"
 measure "7zz t AES" "" 7zz t -pgeheim "$work/a.zip"
-measure "win64 extract" "" wine_cli archive extract "$(wz "$work/r.zentrova")" "$(wz "$work/x")"
+measure "win64 extract" "" "${wine_cli[@]}" archive extract "$(wz "$work/r.zentrova")" "$(wz "$work/x")"
 rm -rf "$work/x"
-measure "win64 extract AES" "" wine_cli archive extract --password geheim "$(wz "$work/a.zentrova")" "$(wz "$work/x")"
+measure "win64 extract AES" "" "${wine_cli[@]}" archive extract --password geheim "$(wz "$work/a.zentrova")" "$(wz "$work/x")"
 rm -rf "$work/x"
 measure "native extract" "" "$native" extract - "$work/r.zip" "$work/x"
 rm -rf "$work/x"
