@@ -47,7 +47,7 @@ for level in 1 5 9; do
 done
 measure "native create -5 AES" "$work/n.zip" "$native" create 5 geheim "$work/n.zip" "$corpus"
 measure "win64 create -5 AES" "$work/w.zentrova" "${wine_cli[@]}" archive create --level 5 --password geheim "$(wz "$work/w.zentrova")" "$(wz "$corpus")"
-(cd "$work" && measure "zip -5" "$work/i.zip" zip -5 -q i.zip Outlook.pst)
+measure "zip -5" "$work/i.zip" zip -5 -q -j "$work/i.zip" "$corpus"
 measure "7zz a -mx=5" "$work/s.zip" 7zz a -tzip -mx=5 -bd "$work/s.zip" "$corpus"
 measure "7zz a -mx=5 AES" "$work/s.zip" 7zz a -tzip -mx=5 -mem=AES256 -pgeheim -bd "$work/s.zip" "$corpus"
 
