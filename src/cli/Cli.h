@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/Console.h"
+#include "platform/Crypto.h"
+#include "platform/FileStreams.h"
 #include "platform/Platform.h"
 
 namespace zn::cli {
@@ -18,6 +20,8 @@ using Args = std::vector<std::u16string>;
 struct CliContext {
   platform::Platform& platform;
   platform::Console& console;
+  platform::FileStreams* streams = nullptr;  // the archive commands' large-file access
+  platform::Crypto* crypto = nullptr;
 };
 
 // A subcommand: its name, the usage lines it adds to the help text, and its entry. Arguments

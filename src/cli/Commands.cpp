@@ -1,5 +1,6 @@
 #include "cli/Commands.h"
 
+#include "cli/ArchiveCommand.h"
 #include "cli/RegCommand.h"
 
 namespace zn::cli {
@@ -8,6 +9,7 @@ namespace {
 
 // One row per subcommand; each command lives in a file of its own.
 const Command kCommands[] = {
+    {u"archive", kArchiveUsage, RunArchive},
     {u"reg", kRegUsage, RunRegCommand},
 };
 

@@ -1,0 +1,18 @@
+#pragma once
+// The operating-system services the archive engine uses.
+
+#include "platform/Crypto.h"
+#include "platform/FileStreams.h"
+#include "platform/FileSystem.h"
+#include "platform/Locale.h"
+
+namespace zn::archive {
+
+struct ArchivePorts {
+  platform::FileSystem& files;
+  platform::FileStreams& streams;
+  platform::Crypto& crypto;
+  platform::Locale& locale;  // local time for the DOS time stamps
+};
+
+}  // namespace zn::archive

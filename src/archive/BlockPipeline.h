@@ -1,0 +1,42 @@
+#pragma once
+// Compresses the blocks of one entry on the worker pool and gives them back in order, with the
+// CRC-32 of each block's input. A block is primed with the last 32 KiB of the block before it,
+// unless it starts a new independent part (SegmentRecorder).
+
+#include <deque>
+#include <future>
+#include <string>
+#include <vector>
+
+#include "archive/SegmentTable.h"
+#include "archive/WorkerPool.h"
+
+namespace zn::archive {
+
+struct CompressedBlock {
+  std::vector<uint8_t> data;
+  uint32_t crc = 0;
+  uint64_t inputSize = 0;
+};
+
+class BlockPipeline {
+ public:
+  BlockPipeline(WorkerPool& pool, int level, SegmentRecorder& recorder);
+  // Blocks in flight that the caller should collect before submitting more.
+  bool Full() const { return inFlight_.size() >= 2 * pool_.size() + 1; }
+  bool Empty() const { return inFlight_.empty(); }
+  void Submit(std::vector<uint8_t> block, bool last);
+  // The oldest block, waiting for it when needed.
+  CompressedBlock Next();
+
+ private:
+  WorkerPool& pool_;
+  int level_;
+  SegmentRecorder& recorder_;
+  std::string dictionary_;
+  uint64_t submitted_ = 0;
+  uint64_t collected_ = 0;
+  std::deque<std::future<CompressedBlock>> inFlight_;
+};
+
+}  // namespace zn::archive

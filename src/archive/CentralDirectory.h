@@ -1,0 +1,21 @@
+#pragma once
+// Reading the end records and the central directory of an archive.
+
+#include <string>
+#include <vector>
+
+#include "archive/EntryInfo.h"
+#include "archive/VolumeSet.h"
+
+namespace zn::archive {
+
+struct CentralDirectory {
+  std::vector<EntryInfo> entries;
+  std::string comment;
+};
+
+// Opens the volumes the end records name and reads every central record. Throws NotAnArchive
+// or Corrupt on anything that does not fit.
+CentralDirectory ReadCentralDirectory(VolumeSet& volumes);
+
+}  // namespace zn::archive
