@@ -94,6 +94,7 @@ class MemoryFiles : public platform::FileSystem {
   bool SetAttributes(std::u16string_view, uint32_t) override { return true; }
   std::vector<platform::FileInfo> List(std::u16string_view, std::u16string_view) override { return {}; }
   bool CanOpen(std::u16string_view, platform::OpenCheck) override { return true; }
+  bool HasAccess(std::u16string_view, uint32_t) override { return true; }
   uint32_t ReadAll(std::u16string_view, std::string&) override { return 2; }
   uint32_t WriteAll(std::u16string_view path, std::string_view) override {
     RequireInsideBase(path);
