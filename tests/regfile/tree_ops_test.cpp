@@ -1,7 +1,9 @@
 // Walking, copying and moving subtrees, typed writes and the remote root.
 #include <gtest/gtest.h>
 
+#include "foundation/RegistryHelpers.h"
 #include "foundation/regfile/ERegistryException.h"
+#include "foundation/regfile/RegCopyKey.h"
 #include "regfile/MessageOf.h"
 #include "regfile/RegFileFixture.h"
 
@@ -138,6 +140,25 @@ TEST_P(TreeOps, WriteTypedBinaryDataStoresAnyType) {
   auto key = reg_.OpenKey(RegRoot::CurrentUser, u"Software\\ZnTyped", kKeyRead);
   EXPECT_EQ(key->ReadValue(u"Eigen"), RawValue(0x1234, {1, 0, 2}));
   EXPECT_EQ(key->ReadValue(u"Leer"), RawValue(kRegSz, {}));
+}
+
+TEST_P(TreeOps, RegCopyKeyHelperCopiesMovesAndNamesWhatIsMissing) {
+  ASSERT_NE(reg_.CreateKey(RegRoot::CurrentUser, u"Software\\ZnDst", kKeyAllAccess), nullptr);
+  EXPECT_EQ(RegCopyKey(reg_, codePage_, kRootCurrentUser, u"Software\\ZnSrc", u"Software\\ZnDst", false, u"Tree"),
+            kRegCopyDone);
+  EXPECT_EQ(Tree(u"Software\\ZnDst\\Tree"), original_);
+  EXPECT_EQ(Tree(u"Software\\ZnSrc\\Tree"), original_);
+  EXPECT_EQ(RegCopyKey(reg_, codePage_, kRootCurrentUser, u"Software\\ZnSrc", u"Software\\ZnMoved", true, u"Tree"),
+            kRegCopyDestinationMissing);
+  ASSERT_NE(reg_.CreateKey(RegRoot::CurrentUser, u"Software\\ZnMoved", kKeyAllAccess), nullptr);
+  EXPECT_EQ(RegCopyKey(reg_, codePage_, kRootCurrentUser, u"Software\\ZnSrc", u"Software\\ZnMoved", true, u"Tree"),
+            kRegCopyDone);
+  EXPECT_EQ(Tree(u"Software\\ZnMoved\\Tree"), original_);
+  EXPECT_EQ(reg_.OpenKey(RegRoot::CurrentUser, u"Software\\ZnSrc\\Tree", kKeyRead), nullptr);
+  EXPECT_EQ(RegCopyKey(reg_, codePage_, kRootCurrentUser, u"Software\\ZnSrc", u"Software\\ZnDst", false, u"Tree"),
+            kRegCopySourceMissing);
+  EXPECT_EQ(RegCopyKey(reg_, codePage_, 7, u"Software\\ZnDst", u"Software\\ZnMoved", false, u"Tree"),
+            kRegCopySourceMissing);
 }
 
 INSTANTIATE_TEST_SUITE_P(Adapters, TreeOps, testing::ValuesIn(test::RegistryFactories()), test::FactoryName);
