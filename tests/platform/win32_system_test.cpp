@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/win32/Win32Locale.h"
+#include "platform/win32/Win32Processes.h"
 #include "platform/win32/Win32ShellFolders.h"
 #include "platform/win32/Win32System.h"
 #include "support/Printing.h"
@@ -42,6 +43,23 @@ TEST(Win32ShellFolders, GivesFoldersWithoutTrailingBackslash) {
     ASSERT_FALSE(p.empty());
     EXPECT_NE(p.back(), u'\\') << test::PrintToString(p);
   }
+}
+
+}  // namespace
+}  // namespace zn::platform
+
+namespace zn::platform {
+namespace {
+
+TEST(Win32Processes, RunWaitsForTheExitCodeOrReturnsAtOnce) {
+  Win32Processes processes;
+  uint32_t pid = 0;
+  EXPECT_EQ(processes.Run(u"cmd.exe /c exit 3", kSwHide, true, &pid), 3);
+  EXPECT_NE(pid, 0u);
+  pid = 0;
+  EXPECT_EQ(processes.Run(u"cmd.exe /c exit 5", kSwHide, false, &pid), 0);
+  EXPECT_NE(pid, 0u);
+  EXPECT_EQ(processes.Run(u"C:\\gibt-es-nicht.exe", kSwHide, true, nullptr), -1);
 }
 
 }  // namespace
