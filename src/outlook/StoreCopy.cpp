@@ -45,12 +45,14 @@ void StoreCopy::CopyStoresToProfile(std::u16string_view source, std::u16string_v
     lists.DeleteUidList(destination, layout::kTransportProviders);
   }
   auto wanted = [&](std::u16string_view path) { return oldPath.empty() || text::EqualsNoCase(path, oldPath); };
-  auto rewrite = [&] {
-    if (!oldPath.empty()) ChangePSTinRegistryV5(platform_.registry, destination, oldPath, newPath);
+  // The path as the profile stores it, which may differ from oldPath in letter case.
+  auto rewrite = [&](const std::u16string& storedPath) {
+    if (!oldPath.empty()) ChangePSTinRegistryV5(platform_.registry, destination, storedPath, newPath);
   };
   bool found = false;
   for (const auto& uid : lists.UidList(source, layout::kStoreProviders)) {
-    if (!wanted(sections.StoreFilePath(source, uid))) continue;
+    std::u16string path = sections.StoreFilePath(source, uid);
+    if (!wanted(path)) continue;
     found = true;
     CopySection(platform_.registry, source, destination, uid);
     lists.AppendUid(destination, layout::kStoreProviders, uid, false);
@@ -58,16 +60,17 @@ void StoreCopy::CopyStoresToProfile(std::u16string_view source, std::u16string_v
     if (CopySection(platform_.registry, source, destination, service)) {
       lists.AppendUid(destination, layout::kServices, service, false);
     }
-    rewrite();
+    rewrite(path);
   }
   if (found) return;
   for (const auto& uid : lists.UidList(source, layout::kTransportProviders)) {
     std::u16string ostSection = sections.Hex(KeyPath(source, uid), layout::kTransportOstSection);
-    if (ostSection.empty() || !wanted(sections.OstFilePath(source, ostSection))) continue;
+    std::u16string path = ostSection.empty() ? u"" : sections.OstFilePath(source, ostSection);
+    if (ostSection.empty() || !wanted(path)) continue;
     CopySection(platform_.registry, source, destination, ostSection);
     lists.AppendUid(destination, layout::kTransportProviders, uid, false);
     CopySection(platform_.registry, source, destination, uid);
-    rewrite();
+    rewrite(path);
   }
 }
 
