@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "platform/Console.h"
+#include "platform/Dpapi.h"
 #include "platform/Platform.h"
+#include "platform/VersionResources.h"
 
 namespace zn::cli {
 
@@ -18,6 +20,9 @@ using Args = std::vector<std::u16string>;
 struct CliContext {
   platform::Platform& platform;
   platform::Console& console;
+  // Ports of the Outlook commands beyond the Platform bundle.
+  platform::VersionResources* versions = nullptr;
+  platform::Dpapi* dpapi = nullptr;
 };
 
 // A subcommand: its name, the usage lines it adds to the help text, and its entry. Arguments

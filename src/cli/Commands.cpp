@@ -1,11 +1,16 @@
 #include "cli/Commands.h"
 
+#include "cli/AccountsCommand.h"
+#include "cli/ProfilesCommand.h"
+
 namespace zn::cli {
 
 namespace {
 
 // One row per subcommand; each command lives in a file of its own.
 const Command kCommands[] = {
+    {u"profiles", kProfilesUsage, RunProfilesCommand},
+    {u"accounts", kAccountsUsage, RunAccountsCommand},
 };
 
 }  // namespace

@@ -31,6 +31,13 @@ uint32_t FakeProcessControl::Add(Process process) {
   return process.id;
 }
 
+uint32_t FakeProcessControl::AddProgram(std::u16string program, int endsAfterWaits) {
+  Process process;
+  process.program = std::move(program);
+  process.endsAfterWaits = endsAfterWaits;
+  return Add(process);
+}
+
 bool FakeProcessControl::Running(std::u16string_view fileName) const {
   return std::any_of(processes.begin(), processes.end(),
                      [&](const Process& p) { return text::EndsWithNoCase(p.program, fileName); });

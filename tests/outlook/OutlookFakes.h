@@ -49,6 +49,8 @@ class FakeProcessControl : public platform::ProcessControl {
   std::vector<uint32_t> waitedMs;
 
   uint32_t Add(Process process);
+  // A process without window.
+  uint32_t AddProgram(std::u16string program, int endsAfterWaits = -1);
   bool Running(std::u16string_view fileName) const;
 
   std::vector<platform::RunningProcess> Snapshot() override;

@@ -21,8 +21,12 @@ class ControlTest : public testing::Test {
   void SetUp() override { ChosenOutlookVersion() = u"16"; }
   void Set(const char16_t* key, bool on) { settings_.WriteSettingBool(key, on); }
   uint32_t RunOutlook(bool refuses = false, bool unkillable = false) {
-    return control_.Add({0, u"C:\\Program Files\\Microsoft Office\\root\\Office16\\OUTLOOK.EXE", u"rctrl_renwnd32",
-                         refuses, unkillable});
+    test::FakeProcessControl::Process outlook;
+    outlook.program = u"C:\\Program Files\\Microsoft Office\\root\\Office16\\OUTLOOK.EXE";
+    outlook.windowClass = u"rctrl_renwnd32";
+    outlook.refusesClose = refuses;
+    outlook.unkillable = unkillable;
+    return control_.Add(outlook);
   }
   std::vector<std::u16string> Texts() const {
     std::vector<std::u16string> texts;
@@ -171,7 +175,7 @@ class SyncTest : public ControlTest {
 
 TEST_F(SyncTest, StopsSyncingNetAndWaitsUntilItHasEnded) {
   InstallSyncingNet();
-  control_.Add({0, u"C:\\Programme\\SYNCING.NET\\bin\\SyncService.exe", u"", false, false, 3});
+  control_.AddProgram(u"C:\\Programme\\SYNCING.NET\\bin\\SyncService.exe", 3);
   EXPECT_FALSE(sync_.CheckSyncingNet(false, true));
   EXPECT_EQ(fake_.processes.started,
             (std::vector<std::u16string>{u"\"C:\\Programme\\SYNCING.NET\\bin\\SyncService.exe\" /close"}));
@@ -188,7 +192,7 @@ TEST_F(SyncTest, StopsSyncingNetAndWaitsUntilItHasEnded) {
 
 TEST_F(SyncTest, AProgramThatDoesNotEndIsReportedAfterThirtySeconds) {
   InstallSyncingNet();
-  control_.Add({0, u"SyncService.exe", u"", false, false, -1});
+  control_.AddProgram(u"SyncService.exe");
   EXPECT_TRUE(sync_.CheckSyncingNet(false, true));
   EXPECT_EQ(view_.secondsShown.size(), 30u);
   EXPECT_EQ(view_.secondsShown.back(), 0);
@@ -201,7 +205,7 @@ TEST_F(SyncTest, AProgramThatDoesNotEndIsReportedAfterThirtySeconds) {
 
 TEST_F(SyncTest, NothingHappensWithoutProgramOrWhenOutlookStaysOpen) {
   InstallSyncingNet(false);
-  control_.Add({0, u"SyncService.exe"});
+  control_.AddProgram(u"SyncService.exe");
   EXPECT_FALSE(sync_.CheckSyncingNet(true, true));
   EXPECT_TRUE(fake_.processes.started.empty());
   EXPECT_TRUE(view_.events.empty());
@@ -218,8 +222,8 @@ TEST_F(SyncTest, SimpleSynIsFoundBelowItsVendorKeyAndWatchedByItsOwnProcess) {
   reg_.WriteString(foundation::kRootCurrentUser, u"SOFTWARE\\Wow6432Node\\creativbox.net\\SimpleSYN Business", u"Path",
                    program);
   fake_.files.AddFile(program, "MZ");
-  control_.Add({0, u"SyncService.exe", u"", false, false, -1});  // SYNCING.NET's service does not matter here
-  control_.Add({0, program, u"", false, false, 2});
+  control_.AddProgram(u"SyncService.exe");  // SYNCING.NET's service does not matter here
+  control_.AddProgram(program, 2);
   sync_.StopSyncPrograms();
   EXPECT_EQ(state_.stoppedSyncProgram, kSimpleSyn);
   EXPECT_EQ(fake_.processes.started, (std::vector<std::u16string>{u"\"" + program + u"\" /close"}));
