@@ -11,7 +11,9 @@ namespace zn::cli {
 
 namespace {
 
-std::u16string YesNo(bool flag) { return flag ? u"ja" : u"nein"; }
+std::u16string YesNo(bool flag) {
+  return flag ? u"ja" : u"nein";
+}
 
 std::u16string AccountText(const outlook::TAccount& a) {
   std::u16string text = u"Konto: " + a.AccountName + u"\r\n";

@@ -8,9 +8,10 @@ namespace zn::cli {
 OutlookSession::OutlookSession(CliContext& context)
     : context_(context),
       prompter_(context.console),
-      platform_{context.platform.registry, context.platform.files,  context.platform.volumes,
-                context.platform.folders,  context.platform.shell,  context.platform.system,
-                context.platform.locale,   context.platform.processes, prompter_, context.platform.codePage} {}
+      platform_{context.platform.registry, context.platform.files,     context.platform.volumes,
+                context.platform.folders,  context.platform.shell,     context.platform.system,
+                context.platform.locale,   context.platform.processes, prompter_,
+                context.platform.codePage} {}
 
 bool OutlookSession::ChooseVersion() {
   if (!outlook::GetOutlookVersionToUse(platform_, *context_.versions, *this, installs_)) {
@@ -22,7 +23,8 @@ bool OutlookSession::ChooseVersion() {
 
 const outlook::TOutlookInstall& OutlookSession::Chosen() const {
   for (const auto& install : installs_) {
-    if (install.Version > 0 && text::IntText(install.Version) == outlook::ChosenOutlookVersion()) return install;
+    if (install.Version > 0 && text::IntText(install.Version) == outlook::ChosenOutlookVersion())
+      return install;
   }
   return installs_.front();
 }
@@ -31,6 +33,8 @@ outlook::VersionChoiceAnswer OutlookSession::ChooseOutlookVersion(const outlook:
   return {0, false};  // as when the dialog is closed: the newest version, nothing remembered
 }
 
-void OutlookSession::OpenWebPage(const std::u16string& url) { context_.console.Err(url + u"\r\n"); }
+void OutlookSession::OpenWebPage(const std::u16string& url) {
+  context_.console.Err(url + u"\r\n");
+}
 
 }  // namespace zn::cli

@@ -14,9 +14,10 @@ namespace {
 
 std::u16string DataFileLine(platform::Platform& platform, const outlook::MailProfile& profile, size_t i) {
   const std::u16string& path = profile.FDataFile[i];
-  std::u16string size = platform.files.FileExists(path)
-                            ? foundation::FormatSize(profile.FDataFileSize[i], platform.locale.DecimalSeparator())
-                            : u"Datei fehlt";
+  std::u16string size =
+      platform.files.FileExists(path)
+          ? foundation::FormatSize(profile.FDataFileSize[i], platform.locale.DecimalSeparator())
+          : u"Datei fehlt";
   return u"    " + profile.FDataFileRemarks[i] + u": " + path + u" (" + size + u")\r\n";
 }
 

@@ -6,7 +6,8 @@
 
 int wmain(int argc, wchar_t** argv) {
   zn::cli::Args args;
-  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i], argv[i] + std::char_traits<wchar_t>::length(argv[i]));
+  for (int i = 1; i < argc; ++i)
+    args.emplace_back(argv[i], argv[i] + std::char_traits<wchar_t>::length(argv[i]));
   zn::platform::Win32Console console;
   zn::platform::Win32VersionResources versions;
   zn::platform::Win32Dpapi dpapi;

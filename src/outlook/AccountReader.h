@@ -28,9 +28,10 @@ class AccountReader {
   void ReadAccounts(std::u16string_view accountManagerKey, std::vector<TAccount>& list);
 
  private:
-  void ReadAccount(std::u16string_view managerKey, const platform::RegistryKey& account, std::vector<TAccount>& list);
-  void ReadServiceAccount(std::u16string_view managerKey, const platform::RegistryKey& account, TAccount record,
-                          std::vector<TAccount>& list);
+  void ReadAccount(std::u16string_view managerKey, const platform::RegistryKey& account,
+                   std::vector<TAccount>& list);
+  void ReadServiceAccount(std::u16string_view managerKey, const platform::RegistryKey& account,
+                          TAccount record, std::vector<TAccount>& list);
   std::u16string Masked(std::u16string_view hex, bool skipMarker);
 
   platform::Platform& platform_;

@@ -26,12 +26,13 @@ bool RepairAddressBookSection(platform::Platform& platform, std::u16string_view 
   UidLists lists(reg);
   bool result = false;
   std::u16string contacts = sections.ContactsServiceUid(profileKey);
-  auto providers = contacts.empty() ? std::vector<std::u16string>{}
-                                    : SplitUids(sections.Hex(KeyPath(profileKey, contacts), layout::kAddressBookProviders));
+  auto providers =
+      contacts.empty()
+          ? std::vector<std::u16string>{}
+          : SplitUids(sections.Hex(KeyPath(profileKey, contacts), layout::kAddressBookProviders));
   if (!providers.empty()) {
-    auto provider =
-        platform.registry.OpenKey(platform::RegRoot::CurrentUser, KeyPath(profileKey, providers.front()),
-                                  platform::kKeyAllAccess);
+    auto provider = platform.registry.OpenKey(
+        platform::RegRoot::CurrentUser, KeyPath(profileKey, providers.front()), platform::kKeyAllAccess);
     for (const auto& [name, value] : provider ? provider->Values() : std::vector<platform::NamedRegValue>{}) {
       if (IsMultiValuedTag(name)) result = provider->DeleteValue(name);
     }

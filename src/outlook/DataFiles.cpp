@@ -43,10 +43,12 @@ std::u16string Or(std::u16string text, std::u16string_view fallback) {
   return text.empty() ? std::u16string(fallback) : text;
 }
 
-void ReadStores(ProfileSections& sections, UidLists& lists, std::u16string_view profileKey, DataFileList& files) {
+void ReadStores(ProfileSections& sections, UidLists& lists, std::u16string_view profileKey,
+                DataFileList& files) {
   for (const auto& uid : lists.UidList(profileKey, layout::kStoreProviders)) {
     std::u16string section = KeyPath(profileKey, uid);
-    std::u16string path = Or(sections.Text(section, layout::kPstPath), sections.Text(section, layout::kPstPath8));
+    std::u16string path =
+        Or(sections.Text(section, layout::kPstPath), sections.Text(section, layout::kPstPath8));
     std::u16string name =
         Or(Or(sections.Text(section, layout::kDisplayName), sections.Text(section, layout::kDisplayName8)),
            messages::kOfflineFiles);
@@ -57,7 +59,8 @@ void ReadStores(ProfileSections& sections, UidLists& lists, std::u16string_view 
 
 void ReadAutoArchive(ProfileSections& sections, std::u16string_view profileKey, MailProfile& profile,
                      DataFileList& files) {
-  std::u16string path = sections.Text(KeyPath(profileKey, layout::kAutoArchiveSection), layout::kAutoArchivePath);
+  std::u16string path =
+      sections.Text(KeyPath(profileKey, layout::kAutoArchiveSection), layout::kAutoArchivePath);
   if (path.empty()) return;
   profile.FArchivPST = path;
   files.Add(path, messages::kArchiveFolder);

@@ -9,7 +9,8 @@ namespace {
 
 bool SetForcedPath(foundation::RegistryHelpers& reg, std::u16string_view version, std::u16string_view name,
                    std::u16string_view path) {
-  if (text::Trim(path).empty()) return reg.DeleteValue(foundation::kRootCurrentUser, OutlookKey(version), name);
+  if (text::Trim(path).empty())
+    return reg.DeleteValue(foundation::kRootCurrentUser, OutlookKey(version), name);
   return reg.WriteString(foundation::kRootCurrentUser, OutlookKey(version), name, path);
 }
 
@@ -19,11 +20,13 @@ std::u16string ForcePSTPath(foundation::RegistryHelpers& reg, std::u16string_vie
   return reg.ReadString(foundation::kRootCurrentUser, OutlookKey(version), u"ForcePSTPath");
 }
 
-bool SetForcePSTPath(foundation::RegistryHelpers& reg, std::u16string_view version, std::u16string_view path) {
+bool SetForcePSTPath(foundation::RegistryHelpers& reg, std::u16string_view version,
+                     std::u16string_view path) {
   return SetForcedPath(reg, version, u"ForcePSTPath", path);
 }
 
-bool SetForceOSTPath(foundation::RegistryHelpers& reg, std::u16string_view version, std::u16string_view path) {
+bool SetForceOSTPath(foundation::RegistryHelpers& reg, std::u16string_view version,
+                     std::u16string_view path) {
   return SetForcedPath(reg, version, u"ForceOSTPath", path);
 }
 

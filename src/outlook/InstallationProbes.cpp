@@ -34,8 +34,10 @@ std::u16string ProbeKey(int probe) {
   const std::u16string classes = u"SOFTWARE\\Classes\\";
   const std::u16string wowClasses = u"SOFTWARE\\Classes\\WOW6432Node\\";
   switch (probe) {
-    case 1: return kAppPaths;
-    case 2: return u"SOFTWARE\\Microsoft\\Office\\ClickToRun\\REGISTRY\\MACHINE\\" + std::u16string(kAppPaths);
+    case 1:
+      return kAppPaths;
+    case 2:
+      return u"SOFTWARE\\Microsoft\\Office\\ClickToRun\\REGISTRY\\MACHINE\\" + std::u16string(kAppPaths);
     case 3:
       return u"SOFTWARE\\Microsoft\\Office\\ClickToRun\\AppVMachineRegistryStore\\Integration\\Backup\\" +
              std::u16string(kAppPaths);
@@ -47,11 +49,16 @@ std::u16string ProbeKey(int probe) {
       return u"SOFTWARE\\Microsoft\\Office\\" + std::u16string(kVersions[probe - 4]) +
              u".0\\ClickToRun\\REGISTRY\\MACHINE\\" + std::u16string(kAppPaths);
     }
-    case 8: return classes + kOutlookClass + u"LocalServer32";
-    case 9: return wowClasses + kOutlookClass + u"LocalServer32";
-    case 10: return classes + kOutlookClass + u"InprocServer32";
-    case 11: return wowClasses + kOutlookClass + u"InprocServer32";
-    default: return u"";
+    case 8:
+      return classes + kOutlookClass + u"LocalServer32";
+    case 9:
+      return wowClasses + kOutlookClass + u"LocalServer32";
+    case 10:
+      return classes + kOutlookClass + u"InprocServer32";
+    case 11:
+      return wowClasses + kOutlookClass + u"InprocServer32";
+    default:
+      return u"";
   }
 }
 
@@ -82,7 +89,8 @@ std::vector<TOutlookInstall> InstallationProbes::GetInstalledOutlookVersions() {
     TOutlookInstall entry;
     entry.Installation = probe;
     entry.Version = found.version;
-    bool listed = std::any_of(list.begin(), list.end(), [&](const TOutlookInstall& e) { return e.Version == entry.Version; });
+    bool listed = std::any_of(list.begin(), list.end(),
+                              [&](const TOutlookInstall& e) { return e.Version == entry.Version; });
     if (listed) entry.Version = 0;
     if (entry.Version > 0) {
       entry.Name = OutlookDisplayName(text::IntText(entry.Version), windowsCode);

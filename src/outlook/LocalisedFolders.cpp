@@ -20,8 +20,8 @@ bool OneOf(int lcid, std::initializer_list<int> lcids) {
 
 std::u16string DataFileFolderByLcid(int lcid) {
   if (OneOf(lcid, {1031, 2055, 3079, 4103, 5127})) return u"Outlook-Dateien";
-  if (OneOf(lcid, {1034, 2058, 4106, 5130, 6154, 7178, 8202, 9226, 10250, 11274, 12298, 13322, 14346, 15370, 16394,
-                   17418, 18442, 19466, 20490})) {
+  if (OneOf(lcid, {1034, 2058, 4106, 5130, 6154, 7178, 8202, 9226, 10250, 11274, 12298, 13322, 14346, 15370,
+                   16394, 17418, 18442, 19466, 20490})) {
     return u"Archivos de Outlook";
   }
   if (OneOf(lcid, {1036, 2060, 3084, 4108, 5132, 6156, 7180, 9228, 10252, 11276, 12300, 13324, 14348})) {
@@ -45,11 +45,13 @@ std::u16string DataFileFolderByTag(std::u16string_view tag) {
 }  // namespace
 
 int InstallLanguageOf(foundation::RegistryHelpers& reg, std::u16string_view version) {
-  return reg.ReadInteger(foundation::kRootCurrentUser, OfficeKey(version, kLanguageResources), u"InstallLanguage");
+  return reg.ReadInteger(foundation::kRootCurrentUser, OfficeKey(version, kLanguageResources),
+                         u"InstallLanguage");
 }
 
 std::u16string UILanguageTagOf(foundation::RegistryHelpers& reg, std::u16string_view version) {
-  return reg.ReadString(foundation::kRootCurrentUser, OfficeKey(version, kLanguageResources), u"UILanguageTag")
+  return reg
+      .ReadString(foundation::kRootCurrentUser, OfficeKey(version, kLanguageResources), u"UILanguageTag")
       .substr(0, 2);
 }
 
@@ -69,14 +71,15 @@ std::u16string DefaultDataFileFolder(platform::Platform& platform, std::u16strin
   foundation::RegistryHelpers reg(platform.registry, platform.system);
   std::u16string forced = ForcePSTPath(reg, version);
   if (!forced.empty()) return foundation::WithBackslash(forced);
-  std::u16string name =
-      DataFileFolderName(VersionNumber(version), InstallLanguageOf(reg, version), UILanguageTagOf(reg, version));
+  std::u16string name = DataFileFolderName(VersionNumber(version), InstallLanguageOf(reg, version),
+                                           UILanguageTagOf(reg, version));
   return foundation::WithBackslash(std::u16string(baseFolder) + name);
 }
 
 std::u16string SignatureFolder(platform::Platform& platform, std::u16string_view version) {
   foundation::RegistryHelpers reg(platform.registry, platform.system);
-  std::u16string roaming = foundation::WithBackslash(platform.folders.Path(platform::ShellFolder::RoamingAppData));
+  std::u16string roaming =
+      foundation::WithBackslash(platform.folders.Path(platform::ShellFolder::RoamingAppData));
   std::u16string folder = roaming + u"Microsoft\\" + SignatureFolderName(InstallLanguageOf(reg, version));
   return foundation::ExpandPath(platform.system, folder, true);
 }

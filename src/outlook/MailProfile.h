@@ -18,8 +18,8 @@ struct MailProfile {
   std::vector<bool> FAnsiFormat;                 // old 8-bit PST format; decided by the backup
   std::u16string FArchivPST;                     // the AutoArchive file, also listed in FDataFile
   std::vector<std::u16string> FSignaturen;
-  std::u16string FDruckeinstellung, FSymbolleiste, FNavigationPane, FNK2, FViewsDat, FVBAotm, FRSS, FQuickParts,
-      FOneNoteDBs, FZipFileName;
+  std::u16string FDruckeinstellung, FSymbolleiste, FNavigationPane, FNK2, FViewsDat, FVBAotm, FRSS,
+      FQuickParts, FOneNoteDBs, FZipFileName;
 };
 
 }  // namespace zn::outlook

@@ -23,7 +23,8 @@ inline constexpr char16_t kChooseVersionText[] =
 inline constexpr char16_t kRememberChoice[] = u"Auswahl merken";
 inline constexpr char16_t kStoreEdition[] =  // 64511
     u"Achtung! Sie verwenden die Office Version aus dem Windows Store!\r\n"
-    u"Diese Version der Software wird nicht von %s unterstützt. Sie müssen sich daher die Installationsversion "
+    u"Diese Version der Software wird nicht von %s unterstützt. Sie müssen sich daher die "
+    u"Installationsversion "
     u"von Office besorgen.\r\n\r\n"
     u"Möchten Sie zu diesem Thema nähere Informationen erhalten?";
 
@@ -33,17 +34,20 @@ inline constexpr char16_t kArchiveFolder[] = u"Archiv-Ordner";   // 64977
 
 // Closing Outlook and the synchronisation programs.
 inline constexpr char16_t kLiveCopyCaption[] = u"Live Volume Courier Service";  // 64861
-inline constexpr char16_t kOfferLiveCopy[] =                                     // 64860
-    u"Auf diesem Rechner wurde der Live Volume Courier Service gefunden, mit dem ein Sichern von Outlook-Daten "
+inline constexpr char16_t kOfferLiveCopy[] =                                    // 64860
+    u"Auf diesem Rechner wurde der Live Volume Courier Service gefunden, mit dem ein Sichern von "
+    u"Outlook-Daten "
     u"im laufenden Betrieb möglich ist, so dass ein Schließen von Outlook nicht mehr notwendig wäre.\r\n\r\n"
-    u"Sollen die entsprechenden Einstellungen vorgenommen werden, sodass zukünftig eine Sicherung im laufenden "
+    u"Sollen die entsprechenden Einstellungen vorgenommen werden, sodass zukünftig eine Sicherung im "
+    u"laufenden "
     u"Betrieb möglich ist?";
 inline constexpr char16_t kCloseOutlook[] =  // 64972
     u"Beenden Sie bitte das Programm \"Microsoft® Outlook!\",\r\n"
     u"Erst dann können die aktuellen Daten gesichert werden!";
 inline constexpr char16_t kAboutToCloseOutlook[] =  // 64539
     u"%s möchte für die automatisierte Sicherung Outlook beenden.\r\n\r\n"
-    u"Sollten Sie gerade Elemente in Outlook bearbeiten, dann speichern Sie diese und klicken Sie dann auf OK, "
+    u"Sollten Sie gerade Elemente in Outlook bearbeiten, dann speichern Sie diese und klicken Sie dann auf "
+    u"OK, "
     u"um die Sicherung zu starten.";
 inline constexpr char16_t kWaitingForOutlook[] =  // 64765
     u"Die Software wartet darauf,\r\ndass sich das Programm Outlook\r\nkomplett geschlossen hat...";

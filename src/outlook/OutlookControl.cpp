@@ -67,7 +67,8 @@ bool OutlookControl::CloseOutlookForRun() {
     Message(messages::kCloseOutlook);
     return true;
   }
-  if (Setting(keys::kAutoCloseWarn)) Message(messages::Filled(messages::kAboutToCloseOutlook, foundation::kProductName));
+  if (Setting(keys::kAutoCloseWarn))
+    Message(messages::Filled(messages::kAboutToCloseOutlook, foundation::kProductName));
   view_.ShowWaitWindow(messages::kWaitingForOutlook);
   // Three polite attempts, then three that end the process.
   for (int attempt = -1;; ++attempt) {
@@ -95,7 +96,8 @@ void OutlookControl::StartOutlookProgram(const std::vector<TOutlookInstall>& ins
     if (install.Version <= 0 || text::IntText(install.Version) != ChosenOutlookVersion()) continue;
     if (!platform_.files.FileExists(install.OutlookExeFile)) return;
     uint32_t processId = 0;
-    platform_.processes.Run(u"\"" + install.OutlookExeFile + u"\"", platform::kSwShowNormal, false, &processId);
+    platform_.processes.Run(u"\"" + install.OutlookExeFile + u"\"", platform::kSwShowNormal, false,
+                            &processId);
     state_.bOutlookStarted = true;
     return;
   }

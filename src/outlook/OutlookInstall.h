@@ -7,9 +7,9 @@
 namespace zn::outlook {
 
 struct TOutlookInstall {
-  int Version = 0;       // major version of OUTLOOK.EXE; 0: nothing found, or a version already listed
-  int Installation = 0;  // the probe that found it, 1 to 11
-  std::u16string Name;   // display name; empty when Version is 0
+  int Version = 0;            // major version of OUTLOOK.EXE; 0: nothing found, or a version already listed
+  int Installation = 0;       // the probe that found it, 1 to 11
+  std::u16string Name;        // display name; empty when Version is 0
   std::u16string NameAndBit;  // Name + " (32 Bit)" / " (64 Bit)" from Outlook 2010 on
   std::u16string OutlookExeFile;
 };

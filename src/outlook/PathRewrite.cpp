@@ -21,7 +21,9 @@ struct Rewrite {
   std::u16string unicodeHex, latin1Hex;  // the old path as stored bytes, upper-case hex
 };
 
-bool IsText(const RegValue& v) { return v.type == platform::kRegSz || v.type == platform::kRegExpandSz; }
+bool IsText(const RegValue& v) {
+  return v.type == platform::kRegSz || v.type == platform::kRegExpandSz;
+}
 
 // Replaces each occurrence of from that starts on a byte boundary of the hex text.
 std::optional<std::u16string> ReplaceInHex(std::u16string_view hex, std::u16string_view from,
@@ -44,7 +46,8 @@ std::optional<std::u16string> ReplaceInHex(std::u16string_view hex, std::u16stri
 std::u16string ReplaceNoCase(std::u16string_view text, std::u16string_view from, std::u16string_view to) {
   std::u16string out;
   size_t at = 0;
-  for (size_t hit; (hit = text::FindNoCase(text, from, at)) != std::u16string_view::npos; at = hit + from.size()) {
+  for (size_t hit; (hit = text::FindNoCase(text, from, at)) != std::u16string_view::npos;
+       at = hit + from.size()) {
     out.append(text.substr(at, hit - at));
     out.append(to);
   }
@@ -70,7 +73,8 @@ std::optional<RegValue> Rewritten(const RegValue& value, const Rewrite& r) {
 
 std::vector<std::u16string> SortedSubKeys(const platform::RegistryKey& key) {
   auto names = key.SubKeyNames();
-  std::sort(names.begin(), names.end(), [](const auto& a, const auto& b) { return text::CompareNoCase(a, b) < 0; });
+  std::sort(names.begin(), names.end(),
+            [](const auto& a, const auto& b) { return text::CompareNoCase(a, b) < 0; });
   return names;
 }
 

@@ -6,7 +6,9 @@ namespace zn::outlook {
 
 namespace {
 
-int Nibble(char16_t c) { return c >= 112 && c <= 127 ? c - 112 : -1; }
+int Nibble(char16_t c) {
+  return c >= 112 && c <= 127 ? c - 112 : -1;
+}
 
 }  // namespace
 

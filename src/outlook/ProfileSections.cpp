@@ -21,10 +21,13 @@ std::u16string FirstNonEmpty(std::u16string first, std::u16string second) {
 
 std::u16string ProfileSections::Text(std::u16string_view key, std::u16string_view tag) {
   switch (reg_.DataType(kUser, key, tag)) {
-    case foundation::kDataBinary: return foundation::HexDecodeUnicode(reg_.ReadBinaryHex(kUser, key, tag));
+    case foundation::kDataBinary:
+      return foundation::HexDecodeUnicode(reg_.ReadBinaryHex(kUser, key, tag));
     case foundation::kDataString:
-    case foundation::kDataExpandString: return reg_.ReadString(kUser, key, tag);
-    default: return u"";
+    case foundation::kDataExpandString:
+      return reg_.ReadString(kUser, key, tag);
+    default:
+      return u"";
   }
 }
 
@@ -46,7 +49,8 @@ std::u16string ProfileSections::OstFilePath(std::u16string_view profileKey, std:
   return FirstNonEmpty(Text(section, layout::kOfflineStorePath), Text(section, layout::kOfflineStorePath8));
 }
 
-std::u16string ProfileSections::ServiceStorePath(std::u16string_view profileKey, std::u16string_view serviceUid) {
+std::u16string ProfileSections::ServiceStorePath(std::u16string_view profileKey,
+                                                 std::u16string_view serviceUid) {
   auto stores = SplitUids(Hex(KeyPath(profileKey, serviceUid), layout::kStoreProviders));
   return stores.empty() ? u"" : StoreFilePath(profileKey, stores.front());
 }
@@ -87,7 +91,8 @@ bool ProfileSections::HasDefaultNonInternetStore(std::u16string_view profileKey)
   UidLists lists(reg_);
   for (const auto& uid : lists.UidList(profileKey, layout::kStoreProviders)) {
     std::u16string section = KeyPath(profileKey, uid);
-    std::u16string service = FirstNonEmpty(Text(section, layout::kServiceName), Text(section, layout::kServiceName8));
+    std::u16string service =
+        FirstNonEmpty(Text(section, layout::kServiceName), Text(section, layout::kServiceName8));
     if (IsDefaultStore(section) && service != layout::kInternetStoreServiceName) return true;
   }
   return false;

@@ -6,7 +6,9 @@
 
 namespace zn::outlook {
 
-std::u16string Profiles::Root() const { return ProfilesRoot(version_); }
+std::u16string Profiles::Root() const {
+  return ProfilesRoot(version_);
+}
 
 std::u16string Profiles::DefaultProfileName() {
   foundation::RegistryHelpers reg(platform_.registry, platform_.system);

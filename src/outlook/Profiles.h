@@ -13,7 +13,8 @@ namespace zn::outlook {
 
 class Profiles {
  public:
-  Profiles(platform::Platform& platform, std::u16string version) : platform_(platform), version_(std::move(version)) {}
+  Profiles(platform::Platform& platform, std::u16string version)
+      : platform_(platform), version_(std::move(version)) {}
 
   std::u16string Root() const;
   // DefaultProfile of the Outlook key, else of the profiles root; empty when neither is set.

@@ -18,7 +18,8 @@ void CopyTree(platform::Registry& registry, const std::u16string& from, const st
   auto target = source ? registry.CreateKey(RegRoot::CurrentUser, to, platform::kKeyWrite) : nullptr;
   if (!target) return;
   for (const auto& [name, value] : source->Values()) target->WriteValue(name, value);
-  for (const auto& child : source->SubKeyNames()) CopyTree(registry, KeyPath(from, child), KeyPath(to, child));
+  for (const auto& child : source->SubKeyNames())
+    CopyTree(registry, KeyPath(from, child), KeyPath(to, child));
 }
 
 }  // namespace
@@ -35,7 +36,8 @@ bool CopySection(platform::Registry& registry, std::u16string_view source, std::
 }
 
 void StoreCopy::CopyStoresToProfile(std::u16string_view source, std::u16string_view destination,
-                                    std::u16string_view oldPath, bool replaceLists, std::u16string_view newPath) {
+                                    std::u16string_view oldPath, bool replaceLists,
+                                    std::u16string_view newPath) {
   foundation::RegistryHelpers reg(platform_.registry, platform_.system);
   UidLists lists(reg);
   ProfileSections sections(reg);
@@ -44,7 +46,9 @@ void StoreCopy::CopyStoresToProfile(std::u16string_view source, std::u16string_v
     lists.DeleteUidList(destination, layout::kServices);
     lists.DeleteUidList(destination, layout::kTransportProviders);
   }
-  auto wanted = [&](std::u16string_view path) { return oldPath.empty() || text::EqualsNoCase(path, oldPath); };
+  auto wanted = [&](std::u16string_view path) {
+    return oldPath.empty() || text::EqualsNoCase(path, oldPath);
+  };
   // The path as the profile stores it, which may differ from oldPath in letter case.
   auto rewrite = [&](const std::u16string& storedPath) {
     if (!oldPath.empty()) ChangePSTinRegistryV5(platform_.registry, destination, storedPath, newPath);

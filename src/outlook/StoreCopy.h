@@ -22,8 +22,8 @@ class StoreCopy {
   // is empty) and lists them in destination; when nothing is found among the stores, the transport
   // sections whose OST is oldPath. With oldPath set, the path is rewritten to newPath in
   // destination. replaceLists first empties destination's store, service and transport lists.
-  void CopyStoresToProfile(std::u16string_view source, std::u16string_view destination, std::u16string_view oldPath,
-                           bool replaceLists, std::u16string_view newPath);
+  void CopyStoresToProfile(std::u16string_view source, std::u16string_view destination,
+                           std::u16string_view oldPath, bool replaceLists, std::u16string_view newPath);
   // Replaces destination's address-book providers by those of source and lists serviceUid as a
   // service of destination.
   void CopyAddressBookProviders(std::u16string_view source, std::u16string_view destination,

@@ -21,7 +21,9 @@ constexpr char16_t kPstProviderUid[] = u"{6485D26A-C2AC-11D1-AD3E-10A0C911C9C0}"
 constexpr char16_t kOstProviderUid[] = u"{6485D262-C2AC-11D1-AD3E-10A0C911C9C0}";
 
 // Fixed bytes of the tables, written as hex.
-Bytes Hex(std::u16string_view hex) { return *BytesOfHex(hex); }
+Bytes Hex(std::u16string_view hex) {
+  return *BytesOfHex(hex);
+}
 
 Bytes Utf16(std::u16string_view text, bool withNul) {
   Bytes bytes;
@@ -33,7 +35,9 @@ Bytes Utf16(std::u16string_view text, bool withNul) {
   return bytes;
 }
 
-Bytes Latin1(std::string_view text) { return Bytes(text.begin(), text.end()); }
+Bytes Latin1(std::string_view text) {
+  return Bytes(text.begin(), text.end());
+}
 
 Bytes Join(std::initializer_list<Bytes> parts) {
   Bytes all;
@@ -41,19 +45,28 @@ Bytes Join(std::initializer_list<Bytes> parts) {
   return all;
 }
 
-RegValue Bin(Bytes bytes) { return platform::RegBinary(std::move(bytes)); }
-RegValue Text(std::u16string_view text) { return Bin(Utf16(text, true)); }
+RegValue Bin(Bytes bytes) {
+  return platform::RegBinary(std::move(bytes));
+}
+RegValue Text(std::u16string_view text) {
+  return Bin(Utf16(text, true));
+}
 
 const Bytes kMapiProviderUid = Hex(u"38A1BB1005E5101AA1BB08002B2A56C2");
 const Bytes kPstStoreUid = Hex(u"4E495441F9BFB80100AA0037D96E0000");
 
 Section PstStore(std::u16string_view name, std::u16string_view path, const Bytes& service) {
-  return {{u"00033009", Bin(Hex(u"00000000"))},  {u"00033e03", Bin(Hex(u"21000000"))},
-          {u"001f3001", Text(name)},             {u"001f3006", Text(u"Outlook-Datendatei")},
-          {u"001f300a", Text(u"mspst.dll")},     {u"001e3d09", Text(layout::kPstServiceName)},
+  return {{u"00033009", Bin(Hex(u"00000000"))},
+          {u"00033e03", Bin(Hex(u"21000000"))},
+          {u"001f3001", Text(name)},
+          {u"001f3006", Text(u"Outlook-Datendatei")},
+          {u"001f300a", Text(u"mspst.dll")},
+          {u"001e3d09", Text(layout::kPstServiceName)},
           {u"001f3d13", Bin(Utf16(kPstProviderUid, false))},
-          {u"001f6700", Text(path)},             {u"01020fff", Bin(PstEntryId(path))},
-          {u"01023414", Bin(kPstStoreUid)},      {u"01023d0c", Bin(service)}};
+          {u"001f6700", Text(path)},
+          {u"01020fff", Bin(PstEntryId(path))},
+          {u"01023414", Bin(kPstStoreUid)},
+          {u"01023d0c", Bin(service)}};
 }
 
 Section PstService(std::u16string_view name, std::u16string_view, const Bytes& store, const Bytes&) {
@@ -86,7 +99,8 @@ Section OstStore(std::u16string_view name, std::u16string_view path, const Bytes
           {u"01023d0c", Bin(service)}};
 }
 
-Section OstService(std::u16string_view name, std::u16string_view path, const Bytes& store, const Bytes& service) {
+Section OstService(std::u16string_view name, std::u16string_view path, const Bytes& store,
+                   const Bytes& service) {
   Bytes entryId = OstEntryId(path);
   return {{u"00033009", Bin(Hex(u"20000000"))},
           {u"00036601", Bin(Hex(u"00000000"))},
@@ -120,15 +134,16 @@ bool WriteSection(platform::Registry& registry, const std::u16string& key, const
 
 struct StoreCreation::Kind {
   Section (*store)(std::u16string_view name, std::u16string_view path, const Bytes& service);
-  Section (*service)(std::u16string_view name, std::u16string_view path, const Bytes& store, const Bytes& service);
+  Section (*service)(std::u16string_view name, std::u16string_view path, const Bytes& store,
+                     const Bytes& service);
   const char16_t* extension;  // upper case
   const char16_t* accountClsid;
   bool accountHasServiceName;
 };
 
 std::vector<uint8_t> PstEntryId(std::u16string_view path) {
-  return Join({Hex(u"00000000"), kMapiProviderUid, Hex(u"0000"), Latin1({"mspst.dll\0", 10}), Hex(u"00000000"),
-               kPstStoreUid, Hex(u"0000"), Utf16(path, true)});
+  return Join({Hex(u"00000000"), kMapiProviderUid, Hex(u"0000"), Latin1({"mspst.dll\0", 10}),
+               Hex(u"00000000"), kPstStoreUid, Hex(u"0000"), Utf16(path, true)});
 }
 
 std::vector<uint8_t> OstEntryId(std::u16string_view path) {
@@ -136,20 +151,23 @@ std::vector<uint8_t> OstEntryId(std::u16string_view path) {
                Hex(u"E92FEB759650448683B87DE522AA49480000"), Utf16(path, true)});
 }
 
-std::u16string StoreCreation::CreatePstService(std::u16string_view profileKey, std::u16string_view displayName,
-                                               std::u16string_view path, bool addAccount) {
+std::u16string StoreCreation::CreatePstService(std::u16string_view profileKey,
+                                               std::u16string_view displayName, std::u16string_view path,
+                                               bool addAccount) {
   static const Kind kPst{PstStore, PstService, u".PST", layout::kPstAccountClsid, true};
   return Create(kPst, profileKey, displayName, path, addAccount);
 }
 
-std::u16string StoreCreation::CreateOstService(std::u16string_view profileKey, std::u16string_view displayName,
-                                               std::u16string_view path, bool addAccount) {
+std::u16string StoreCreation::CreateOstService(std::u16string_view profileKey,
+                                               std::u16string_view displayName, std::u16string_view path,
+                                               bool addAccount) {
   static const Kind kOst{OstStore, OstService, u".OST", layout::kOstAccountClsid, false};
   return Create(kOst, profileKey, displayName, path, addAccount);
 }
 
 std::u16string StoreCreation::Create(const Kind& kind, std::u16string_view profileKey,
-                                     std::u16string_view displayName, std::u16string_view path, bool addAccount) {
+                                     std::u16string_view displayName, std::u16string_view path,
+                                     bool addAccount) {
   foundation::RegistryHelpers reg(platform_.registry, platform_.system);
   UidLists lists(reg);
   std::u16string storeUid = NewUid(), serviceUid = NewUid();
@@ -157,13 +175,15 @@ std::u16string StoreCreation::Create(const Kind& kind, std::u16string_view profi
   lists.AppendUid(profileKey, layout::kStoreProviders, storeUid, false);
   lists.AppendUid(profileKey, layout::kServices, serviceUid, false);
   WriteSection(platform_.registry, KeyPath(profileKey, storeUid), kind.store(displayName, path, service));
-  WriteSection(platform_.registry, KeyPath(profileKey, serviceUid), kind.service(displayName, path, store, service));
-  if (addAccount && text::EndsWithNoCase(path, kind.extension)) AddAccount(kind, profileKey, displayName, service);
+  WriteSection(platform_.registry, KeyPath(profileKey, serviceUid),
+               kind.service(displayName, path, store, service));
+  if (addAccount && text::EndsWithNoCase(path, kind.extension))
+    AddAccount(kind, profileKey, displayName, service);
   return storeUid;
 }
 
-void StoreCreation::AddAccount(const Kind& kind, std::u16string_view profileKey, std::u16string_view displayName,
-                               const Bytes& serviceUid) {
+void StoreCreation::AddAccount(const Kind& kind, std::u16string_view profileKey,
+                               std::u16string_view displayName, const Bytes& serviceUid) {
   foundation::RegistryHelpers reg(platform_.registry, platform_.system);
   std::u16string manager = KeyPath(profileKey, layout::kAccountManager);
   int32_t next = reg.ReadInteger(foundation::kRootCurrentUser, manager, layout::kNextAccountId);
@@ -175,7 +195,8 @@ void StoreCreation::AddAccount(const Kind& kind, std::u16string_view profileKey,
   account.emplace_back(u"Service UID", Bin(serviceUid));
   WriteSection(platform_.registry, KeyPath(manager, AccountKeyName(number)), account);
   AppendAccountNumber(profileKey, number);
-  reg.WriteInteger(foundation::kRootCurrentUser, manager, layout::kNextAccountId, static_cast<int32_t>(number + 1));
+  reg.WriteInteger(foundation::kRootCurrentUser, manager, layout::kNextAccountId,
+                   static_cast<int32_t>(number + 1));
 }
 
 bool StoreCreation::AppendAccountNumber(std::u16string_view profileKey, uint32_t number) {

@@ -24,25 +24,29 @@ std::u16string FirstValue(foundation::RegistryHelpers& reg, std::initializer_lis
   return u"";
 }
 
-std::u16string Quoted(const std::u16string& path) { return u"\"" + path + u"\""; }
+std::u16string Quoted(const std::u16string& path) {
+  return u"\"" + path + u"\"";
+}
 
 }  // namespace
 
 std::u16string SyncPrograms::SyncingNetProgram() {
   foundation::RegistryHelpers reg(platform_.registry, platform_.system);
-  std::u16string folder = FirstValue(
-      reg, {u"Software\\ASBYTE\\SYNCING.NET", u"Software\\SYNCING.NET Technologies\\SYNCING.NET"}, u"apppath");
+  std::u16string folder =
+      FirstValue(reg, {u"Software\\ASBYTE\\SYNCING.NET", u"Software\\SYNCING.NET Technologies\\SYNCING.NET"},
+                 u"apppath");
   return folder.empty() ? u"" : foundation::WithBackslash(folder) + u"bin\\" + kSyncingNetProcess;
 }
 
 std::u16string SyncPrograms::SimpleSynProgram() {
   foundation::RegistryHelpers reg(platform_.registry, platform_.system);
   const std::u16string vendor = kSimpleSynVendorKey;
-  return FirstValue(reg,
-                    {u"SOFTWARE\\" + vendor + u"\\SimpleSYN", u"SOFTWARE\\" + vendor + u"\\SimpleSYN Business",
-                     u"SOFTWARE\\Wow6432Node\\" + vendor + u"\\SimpleSYN",
-                     u"SOFTWARE\\Wow6432Node\\" + vendor + u"\\SimpleSYN Business"},
-                    u"Path");
+  return FirstValue(
+      reg,
+      {u"SOFTWARE\\" + vendor + u"\\SimpleSYN", u"SOFTWARE\\" + vendor + u"\\SimpleSYN Business",
+       u"SOFTWARE\\Wow6432Node\\" + vendor + u"\\SimpleSYN",
+       u"SOFTWARE\\Wow6432Node\\" + vendor + u"\\SimpleSYN Business"},
+      u"Path");
 }
 
 bool SyncPrograms::CheckSyncingNet(bool start, bool stop) {
@@ -67,7 +71,8 @@ void SyncPrograms::RestartStoppedSyncProgram() {
 }
 
 bool SyncPrograms::Check(const Program& program, const std::u16string& file, bool start, bool stop) {
-  if (state_.settingUpSchedule || foundation::SettingsStore(platform_).ReadSettingBool(foundation::keys::kNoOutlookControl)) {
+  if (state_.settingUpSchedule ||
+      foundation::SettingsStore(platform_).ReadSettingBool(foundation::keys::kNoOutlookControl)) {
     return false;
   }
   if (file.empty() || !platform_.files.FileExists(file)) return false;
@@ -86,7 +91,8 @@ bool SyncPrograms::Check(const Program& program, const std::u16string& file, boo
     platform_.processes.Run(Quoted(file) + u" /silent", platform::kSwShowNormal, false, nullptr);
   }
   if (stillRunning) {
-    foundation::ShowMessageBox(platform_.prompter, messages::Filled(messages::kSyncProgramWillNotEnd, program.name),
+    foundation::ShowMessageBox(platform_.prompter,
+                               messages::Filled(messages::kSyncProgramWillNotEnd, program.name),
                                foundation::kProductName, foundation::kMsgError, foundation::kBtnOk);
   }
   return stillRunning;

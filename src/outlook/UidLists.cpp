@@ -10,7 +10,9 @@ namespace zn::outlook {
 
 namespace {
 
-std::u16string GlobalSection(std::u16string_view profileKey) { return KeyPath(profileKey, layout::kGlobalSection); }
+std::u16string GlobalSection(std::u16string_view profileKey) {
+  return KeyPath(profileKey, layout::kGlobalSection);
+}
 
 }  // namespace
 
@@ -31,8 +33,8 @@ std::u16string NewUid() {
   std::u16string uid;
   for (int i = 0; i < 32; ++i) {
     unsigned nibble = random() & 15;
-    if (i == 12) nibble = 4;                   // a version 4 GUID ...
-    if (i == 16) nibble = 8 | (nibble & 3);    // ... of the standard variant
+    if (i == 12) nibble = 4;                 // a version 4 GUID ...
+    if (i == 16) nibble = 8 | (nibble & 3);  // ... of the standard variant
     uid.push_back(kDigits[nibble]);
   }
   return uid;

@@ -25,14 +25,16 @@ class UidLists {
 
   std::vector<std::u16string> UidList(std::u16string_view profileKey, std::u16string_view tag);
   // Appends the UID unless the list holds it already (any letter case) and always is not set.
-  bool AppendUid(std::u16string_view profileKey, std::u16string_view tag, std::u16string_view uid, bool always);
+  bool AppendUid(std::u16string_view profileKey, std::u16string_view tag, std::u16string_view uid,
+                 bool always);
   // Writes the list back without every copy of the UID.
   bool RemoveUid(std::u16string_view profileKey, std::u16string_view tag, std::u16string_view uid);
   // Deletes the section of every listed UID, then the list.
   void DeleteUidList(std::u16string_view profileKey, std::u16string_view tag);
 
  private:
-  bool WriteList(std::u16string_view profileKey, std::u16string_view tag, const std::vector<std::u16string>& uids);
+  bool WriteList(std::u16string_view profileKey, std::u16string_view tag,
+                 const std::vector<std::u16string>& uids);
 
   foundation::RegistryHelpers& reg_;
 };

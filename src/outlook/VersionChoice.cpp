@@ -17,7 +17,8 @@ namespace {
 // The index the user chose, asking when no usable choice is remembered.
 int ChosenIndex(platform::Platform& platform, VersionChoiceUi& ui, const std::vector<TOutlookInstall>& list) {
   foundation::RegistryHelpers reg(platform.registry, platform.system);
-  int remembered = reg.ReadInteger(foundation::kRootCurrentUser, foundation::kVendorKey, foundation::keys::kOutlookToSave);
+  int remembered =
+      reg.ReadInteger(foundation::kRootCurrentUser, foundation::kVendorKey, foundation::keys::kOutlookToSave);
   if (remembered >= 0 && remembered < static_cast<int>(list.size()) && list[remembered].Version > 0) {
     return remembered;
   }
@@ -28,7 +29,8 @@ int ChosenIndex(platform::Platform& platform, VersionChoiceUi& ui, const std::ve
   VersionChoiceAnswer answer = ui.ChooseOutlookVersion(request);
   int index = answer.button == 1 ? 1 : 0;
   if (answer.remember) {
-    reg.WriteInteger(foundation::kRootCurrentUser, foundation::kVendorKey, foundation::keys::kOutlookToSave, index);
+    reg.WriteInteger(foundation::kRootCurrentUser, foundation::kVendorKey, foundation::keys::kOutlookToSave,
+                     index);
   }
   return index;
 }
@@ -37,12 +39,13 @@ int ChosenIndex(platform::Platform& platform, VersionChoiceUi& ui, const std::ve
 
 bool CheckWindowsStoreVersion(platform::Platform& platform) {
   if (foundation::WindowsVersionCode(platform.system.Version(), platform.prompter) < 11) return false;
-  std::u16string local = foundation::WithBackslash(platform.folders.Path(platform::ShellFolder::LocalAppData));
+  std::u16string local =
+      foundation::WithBackslash(platform.folders.Path(platform::ShellFolder::LocalAppData));
   return platform.files.FolderExists(local + u"Packages\\Microsoft.Office.Desktop_8wekyb3d8bbwe\\");
 }
 
-bool GetOutlookVersionToUse(platform::Platform& platform, platform::VersionResources& versions, VersionChoiceUi& ui,
-                            std::vector<TOutlookInstall>& installList) {
+bool GetOutlookVersionToUse(platform::Platform& platform, platform::VersionResources& versions,
+                            VersionChoiceUi& ui, std::vector<TOutlookInstall>& installList) {
   installList = InstallationProbes(platform, versions).GetInstalledOutlookVersions();
   const TOutlookInstall& newest = installList[0];
   const TOutlookInstall& older = installList[1];
@@ -53,8 +56,9 @@ bool GetOutlookVersionToUse(platform::Platform& platform, platform::VersionResou
   }
   if (newest.Version > 0) return true;
   if (CheckWindowsStoreVersion(platform) &&
-      foundation::ShowMessageBox(platform.prompter, messages::Filled(messages::kStoreEdition, foundation::kProductName), foundation::kProductName,
-                                 foundation::kMsgError, foundation::kBtnYesNo) == platform::kIdYes) {
+      foundation::ShowMessageBox(
+          platform.prompter, messages::Filled(messages::kStoreEdition, foundation::kProductName),
+          foundation::kProductName, foundation::kMsgError, foundation::kBtnYesNo) == platform::kIdYes) {
     ui.OpenWebPage(kStoreEditionInfoUrl);
   }
   return false;

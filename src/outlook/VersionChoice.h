@@ -13,13 +13,14 @@
 namespace zn::outlook {
 
 // The information page shown for the Office edition from the Windows Store.
-inline constexpr char16_t kStoreEditionInfoUrl[] = u"https://www.brightmoor-software.de/zentrova/office-store.html";
+inline constexpr char16_t kStoreEditionInfoUrl[] =
+    u"https://www.brightmoor-software.de/zentrova/office-store.html";
 
 struct VersionChoiceRequest {
-  std::u16string caption;       // "Auswahl der Outlook Version"
-  std::u16string text;          // the dialog's explanation
-  std::u16string rememberLabel; // "Auswahl merken"
-  std::u16string buttons[2];    // NameAndBit of the newer and of the older installation
+  std::u16string caption;        // "Auswahl der Outlook Version"
+  std::u16string text;           // the dialog's explanation
+  std::u16string rememberLabel;  // "Auswahl merken"
+  std::u16string buttons[2];     // NameAndBit of the newer and of the older installation
 };
 
 struct VersionChoiceAnswer {
@@ -42,7 +43,7 @@ bool CheckWindowsStoreVersion(platform::Platform& platform);
 
 // Rebuilds installList (OInstallList) and sets ChosenOutlookVersion; true when an Outlook was
 // found. A remembered choice (OutlookToSave) that no longer names an installation is asked again.
-bool GetOutlookVersionToUse(platform::Platform& platform, platform::VersionResources& versions, VersionChoiceUi& ui,
-                            std::vector<TOutlookInstall>& installList);
+bool GetOutlookVersionToUse(platform::Platform& platform, platform::VersionResources& versions,
+                            VersionChoiceUi& ui, std::vector<TOutlookInstall>& installList);
 
 }  // namespace zn::outlook

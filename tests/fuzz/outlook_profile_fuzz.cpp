@@ -35,19 +35,31 @@ const std::u16string kOther = std::u16string(kRoot) + u"\\Kopie";
 
 const char16_t* const kUids[] = {u"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa1", u"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa2",
                                  u"bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb1", u"bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb2"};
-const std::u16string kSections[] = {outlook::layout::kGlobalSection,      kUids[0], kUids[1], kUids[2], kUids[3],
-                                    outlook::layout::kAutoArchiveSection, std::u16string(outlook::layout::kAccountManager),
+const std::u16string kSections[] = {outlook::layout::kGlobalSection,
+                                    kUids[0],
+                                    kUids[1],
+                                    kUids[2],
+                                    kUids[3],
+                                    outlook::layout::kAutoArchiveSection,
+                                    std::u16string(outlook::layout::kAccountManager),
                                     std::u16string(outlook::layout::kAccountManager) + u"\\00000001",
                                     std::u16string(outlook::layout::kAccountManager) + u"\\00000002"};
 const char16_t* const kNames[] = {
-    u"01023d00", u"01023d01", u"01023d02", u"01023d0e", u"001f6700", u"001e6700", u"001f3001", u"001e3001",
-    u"00033009", u"01023d0c", u"001f6610", u"001e6610", u"01023d15", u"001f3d09", u"001e3d09", u"001e0324",
-    u"101e3d0f", u"001f662a", u"0102686e", u"NextAccountID", u"{ED475419-B0D6-11D2-8C3B-00104B2A6676}",
-    u"clsid", u"Account Name", u"Service Name", u"Service UID", u"Identity Eid", u"POP3 Server", u"POP3 Port",
-    u"POP3 User", u"POP3 Password", u"IMAP Server", u"IMAP Use SSL", u"SMTP Server", u"SMTP Password",
-    u"EAS Server Url", u"EAS Password", u"Display Name", u"Email"};
-const uint32_t kTypes[] = {platform::kRegBinary, platform::kRegSz, platform::kRegDword, platform::kRegExpandSz,
-                           platform::kRegMultiSz};
+    u"01023d00",      u"01023d01",       u"01023d02",
+    u"01023d0e",      u"001f6700",       u"001e6700",
+    u"001f3001",      u"001e3001",       u"00033009",
+    u"01023d0c",      u"001f6610",       u"001e6610",
+    u"01023d15",      u"001f3d09",       u"001e3d09",
+    u"001e0324",      u"101e3d0f",       u"001f662a",
+    u"0102686e",      u"NextAccountID",  u"{ED475419-B0D6-11D2-8C3B-00104B2A6676}",
+    u"clsid",         u"Account Name",   u"Service Name",
+    u"Service UID",   u"Identity Eid",   u"POP3 Server",
+    u"POP3 Port",     u"POP3 User",      u"POP3 Password",
+    u"IMAP Server",   u"IMAP Use SSL",   u"SMTP Server",
+    u"SMTP Password", u"EAS Server Url", u"EAS Password",
+    u"Display Name",  u"Email"};
+const uint32_t kTypes[] = {platform::kRegBinary, platform::kRegSz, platform::kRegDword,
+                           platform::kRegExpandSz, platform::kRegMultiSz};
 
 class Input {
  public:
@@ -81,12 +93,14 @@ void Build(platform::Registry& registry, Input& in) {
       }
       data = list;
     }
-    auto key = registry.CreateKey(RegRoot::CurrentUser, outlook::KeyPath(kProfile, section), platform::kKeyWrite);
+    auto key =
+        registry.CreateKey(RegRoot::CurrentUser, outlook::KeyPath(kProfile, section), platform::kKeyWrite);
     key->WriteValue(name, platform::RegValue{kind == 5 ? platform::kRegBinary : kTypes[kind], data});
   }
 }
 
-void Dump(platform::Registry& registry, const std::u16string& path, std::map<std::u16string, platform::RegValue>& out) {
+void Dump(platform::Registry& registry, const std::u16string& path,
+          std::map<std::u16string, platform::RegValue>& out) {
   auto key = registry.OpenKey(RegRoot::CurrentUser, path, platform::kKeyRead);
   if (!key) return;
   for (auto& [name, value] : key->Values()) out[path + u"|" + name] = value;
@@ -105,7 +119,8 @@ class NoDpapi : public platform::Dpapi {
 
 void CheckDataFiles(const outlook::MailProfile& profile) {
   size_t n = profile.FDataFile.size();
-  if (profile.FDataFileRemarks.size() != n || profile.FDataFileSize.size() != n || profile.FAnsiFormat.size() != n) {
+  if (profile.FDataFileRemarks.size() != n || profile.FDataFileSize.size() != n ||
+      profile.FAnsiFormat.size() != n) {
     std::abort();
   }
   for (size_t i = 0; i < n; ++i) {

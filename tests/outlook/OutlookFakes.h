@@ -56,7 +56,9 @@ class FakeProcessControl : public platform::ProcessControl {
   std::vector<platform::RunningProcess> Snapshot() override;
   bool Terminate(uint32_t processId) override;
   platform::WindowId FindWindowOfClass(std::u16string_view className) override;
-  bool WindowExists(platform::WindowId window) override { return Find(static_cast<uint32_t>(window)) != nullptr; }
+  bool WindowExists(platform::WindowId window) override {
+    return Find(static_cast<uint32_t>(window)) != nullptr;
+  }
   uint32_t WindowProcessId(platform::WindowId window) override { return static_cast<uint32_t>(window); }
   void SendClose(platform::WindowId window, uint32_t timeoutMs) override;
   bool WaitForExit(uint32_t processId, uint32_t timeoutMs) override;

@@ -19,12 +19,17 @@ Bytes Utf16Bytes(std::u16string_view text, bool withNul) {
 Bytes HexToBytes(std::u16string_view hex) {
   auto digit = [](char16_t c) { return c <= u'9' ? c - u'0' : (c | 0x20) - u'a' + 10; };
   Bytes bytes;
-  for (size_t i = 0; i + 1 < hex.size(); i += 2) bytes.push_back(static_cast<uint8_t>(digit(hex[i]) << 4 | digit(hex[i + 1])));
+  for (size_t i = 0; i + 1 < hex.size(); i += 2)
+    bytes.push_back(static_cast<uint8_t>(digit(hex[i]) << 4 | digit(hex[i + 1])));
   return bytes;
 }
 
-platform::RegValue BinText(std::u16string_view text) { return platform::RegBinary(Utf16Bytes(text, true)); }
-platform::RegValue BinHex(std::u16string_view hex) { return platform::RegBinary(HexToBytes(hex)); }
+platform::RegValue BinText(std::u16string_view text) {
+  return platform::RegBinary(Utf16Bytes(text, true));
+}
+platform::RegValue BinHex(std::u16string_view hex) {
+  return platform::RegBinary(HexToBytes(hex));
+}
 
 ProfileFixture::ProfileFixture(platform::Registry& registry, std::u16string profileKey)
     : registry_(registry), key_(std::move(profileKey)) {
@@ -33,7 +38,8 @@ ProfileFixture::ProfileFixture(platform::Registry& registry, std::u16string prof
 }
 
 void ProfileFixture::Write(std::u16string_view section, const Values& values) {
-  auto key = registry_.CreateKey(platform::RegRoot::CurrentUser, outlook::KeyPath(key_, section), platform::kKeyWrite);
+  auto key = registry_.CreateKey(platform::RegRoot::CurrentUser, outlook::KeyPath(key_, section),
+                                 platform::kKeyWrite);
   for (const auto& [name, value] : values) key->WriteValue(name, value);
 }
 
@@ -46,14 +52,16 @@ void ProfileFixture::List(std::u16string_view tag, std::initializer_list<std::u1
   Write(layout::kGlobalSection, {{std::u16string(tag), platform::RegBinary(bytes)}});
 }
 
-void ProfileFixture::PstStore(std::u16string_view storeUid, std::u16string_view serviceUid, std::u16string_view path,
-                              std::u16string_view name, bool isDefault) {
+void ProfileFixture::PstStore(std::u16string_view storeUid, std::u16string_view serviceUid,
+                              std::u16string_view path, std::u16string_view name, bool isDefault) {
   Write(storeUid, {{u"00033009", BinHex(isDefault ? u"02000000" : u"00000000")},
                    {u"001f3001", BinText(name)},
                    {u"001e3d09", BinText(u"MSUPST MS")},
                    {u"001f6700", BinText(path)},
                    {u"01023d0c", BinHex(serviceUid)}});
-  Write(serviceUid, {{u"001f3001", BinText(name)}, {u"001e3d09", BinText(u"MSUPST MS")}, {u"01023d00", BinHex(storeUid)}});
+  Write(
+      serviceUid,
+      {{u"001f3001", BinText(name)}, {u"001e3d09", BinText(u"MSUPST MS")}, {u"01023d00", BinHex(storeUid)}});
 }
 
 void ProfileFixture::OstTransport(std::u16string_view transportUid, std::u16string_view ostSection,

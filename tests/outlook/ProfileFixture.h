@@ -33,7 +33,8 @@ class ProfileFixture {
   void PstStore(std::u16string_view storeUid, std::u16string_view serviceUid, std::u16string_view path,
                 std::u16string_view name, bool isDefault);
   // A transport section whose OST path lives in another section.
-  void OstTransport(std::u16string_view transportUid, std::u16string_view ostSection, std::u16string_view path);
+  void OstTransport(std::u16string_view transportUid, std::u16string_view ostSection,
+                    std::u16string_view path);
   void AutoArchive(std::u16string_view path);
   // An account below the account manager, named "%.08x" of the number.
   void Account(uint32_t number, const Values& values);

@@ -1,7 +1,7 @@
 #include "Win32Fixtures.h"
 
-#include <windows.h>
 #include <dpapi.h>
+#include <windows.h>
 
 #include <stdexcept>
 
@@ -15,7 +15,16 @@ std::u16string OutlookDouble(int major) {
   return BuiltProgram(u"tests\\doubles\\Office" + text::IntText(major) + u"\\OUTLOOK.EXE");
 }
 
-std::u16string SyncServiceDouble() { return BuiltProgram(u"tests\\doubles\\SyncService.exe"); }
+std::u16string SyncServiceDouble() {
+  return BuiltProgram(u"tests\\doubles\\SyncService.exe");
+}
+
+std::u16string Quoted(std::u16string_view path) {
+  std::u16string quoted(1, u'"');
+  quoted.append(path);
+  quoted.push_back(u'"');
+  return quoted;
+}
 
 Bytes ProtectedPassword(std::u16string_view password, bool marker) {
   Bytes plain = Utf16Bytes(password, true);

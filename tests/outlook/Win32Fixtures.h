@@ -16,6 +16,8 @@ namespace zn::test {
 // tests\doubles\Office<major>\OUTLOOK.EXE of this build.
 std::u16string OutlookDouble(int major);
 std::u16string SyncServiceDouble();
+// The path in quotation marks, as a command line or a registry value holds it.
+std::u16string Quoted(std::u16string_view path);
 // The password as Outlook stores it: with marker 02 (as for POP3, IMAP, SMTP and EAS) or without.
 Bytes ProtectedPassword(std::u16string_view password, bool marker);
 

@@ -13,7 +13,8 @@ namespace zn::outlook {
 namespace {
 
 constexpr char16_t kCloseOutlook[] =
-    u"Beenden Sie bitte das Programm \"Microsoft® Outlook!\",\r\nErst dann können die aktuellen Daten gesichert werden!";
+    u"Beenden Sie bitte das Programm \"Microsoft® Outlook!\",\r\nErst dann können die aktuellen Daten "
+    u"gesichert werden!";
 constexpr uint32_t kErrorOk = platform::kMbOk | platform::kMbIconExclamation | platform::kMbSetForeground;
 
 class ControlTest : public testing::Test {
@@ -72,13 +73,16 @@ TEST_F(ControlTest, AutoCloseWarnsThenClosesPolitely) {
   Set(u"ZNautoClose", true);
   Set(u"ZNAutoCloseWarn", true);
   EXPECT_FALSE(outlook_.CloseOutlookForRun());
-  EXPECT_EQ(Texts(), (std::vector<std::u16string>{
-                         u"Zentrova möchte für die automatisierte Sicherung Outlook beenden.\r\n\r\nSollten Sie gerade "
-                         u"Elemente in Outlook bearbeiten, dann speichern Sie diese und klicken Sie dann auf OK, um die "
-                         u"Sicherung zu starten."}));
-  EXPECT_EQ(view_.events, (std::vector<std::u16string>{u"show:Die Software wartet darauf,\r\ndass sich das Programm "
-                                                       u"Outlook\r\nkomplett geschlossen hat...",
-                                                       u"close"}));
+  EXPECT_EQ(
+      Texts(),
+      (std::vector<std::u16string>{
+          u"Zentrova möchte für die automatisierte Sicherung Outlook beenden.\r\n\r\nSollten Sie gerade "
+          u"Elemente in Outlook bearbeiten, dann speichern Sie diese und klicken Sie dann auf OK, um die "
+          u"Sicherung zu starten."}));
+  EXPECT_EQ(view_.events,
+            (std::vector<std::u16string>{u"show:Die Software wartet darauf,\r\ndass sich das Programm "
+                                         u"Outlook\r\nkomplett geschlossen hat...",
+                                         u"close"}));
   EXPECT_EQ(control_.closeMessages, 1);
   EXPECT_EQ(control_.terminations, 0);
   EXPECT_TRUE(state_.OutlookAutoClosed);
@@ -100,9 +104,10 @@ TEST_F(ControlTest, AnOutlookThatNeverEndsStopsTheRunAfterSixAttempts) {
   EXPECT_TRUE(outlook_.CloseOutlookForRun());
   EXPECT_EQ(control_.closeMessages, 6);
   EXPECT_EQ(control_.terminations, 3);
-  EXPECT_EQ(Texts(), (std::vector<std::u16string>{u"Nach mehrmaligen Fehlversuchen muss festgestellt werden, dass sich "
-                                                  u"MS Outlook nicht automatisch schließen lässt.",
-                                                  kCloseOutlook}));
+  EXPECT_EQ(Texts(), (std::vector<std::u16string>{
+                         u"Nach mehrmaligen Fehlversuchen muss festgestellt werden, dass sich "
+                         u"MS Outlook nicht automatisch schließen lässt.",
+                         kCloseOutlook}));
   EXPECT_EQ(fake_.prompter.shown()[0].flags, kErrorOk);
   EXPECT_EQ(view_.events.back(), u"enable");
   EXPECT_FALSE(state_.OutlookAutoClosed);
@@ -153,9 +158,12 @@ TEST_F(ControlTest, LiveCopyIsOfferedWhenTheServiceIsInstalled) {
   EXPECT_EQ(fake_.prompter.shown()[0].flags,
             platform::kMbYesNo | platform::kMbIconInformation | platform::kMbSetForeground);
   EXPECT_EQ(fake_.prompter.shown()[0].text,
-            u"Auf diesem Rechner wurde der Live Volume Courier Service gefunden, mit dem ein Sichern von Outlook-Daten "
-            u"im laufenden Betrieb möglich ist, so dass ein Schließen von Outlook nicht mehr notwendig wäre.\r\n\r\n"
-            u"Sollen die entsprechenden Einstellungen vorgenommen werden, sodass zukünftig eine Sicherung im laufenden "
+            u"Auf diesem Rechner wurde der Live Volume Courier Service gefunden, mit dem ein Sichern von "
+            u"Outlook-Daten "
+            u"im laufenden Betrieb möglich ist, so dass ein Schließen von Outlook nicht mehr notwendig "
+            u"wäre.\r\n\r\n"
+            u"Sollen die entsprechenden Einstellungen vorgenommen werden, sodass zukünftig eine Sicherung im "
+            u"laufenden "
             u"Betrieb möglich ist?");
   EXPECT_TRUE(settings_.ReadSettingBool(u"ZNnoOutlookControl"));
   EXPECT_FALSE(settings_.ReadSettingBool(u"ZNautoClose"));
@@ -166,8 +174,8 @@ TEST_F(ControlTest, LiveCopyIsOfferedWhenTheServiceIsInstalled) {
 class SyncTest : public ControlTest {
  protected:
   void InstallSyncingNet(bool withProgram = true) {
-    reg_.WriteString(foundation::kRootLocalMachine, u"Software\\SYNCING.NET Technologies\\SYNCING.NET", u"apppath",
-                     u"C:\\Programme\\SYNCING.NET");
+    reg_.WriteString(foundation::kRootLocalMachine, u"Software\\SYNCING.NET Technologies\\SYNCING.NET",
+                     u"apppath", u"C:\\Programme\\SYNCING.NET");
     if (withProgram) fake_.files.AddFile(u"C:\\Programme\\SYNCING.NET\\bin\\SyncService.exe", "MZ");
   }
   SyncPrograms sync_{fake_.platform, control_, view_, state_};
@@ -179,9 +187,10 @@ TEST_F(SyncTest, StopsSyncingNetAndWaitsUntilItHasEnded) {
   EXPECT_FALSE(sync_.CheckSyncingNet(false, true));
   EXPECT_EQ(fake_.processes.started,
             (std::vector<std::u16string>{u"\"C:\\Programme\\SYNCING.NET\\bin\\SyncService.exe\" /close"}));
-  EXPECT_EQ(view_.events, (std::vector<std::u16string>{
-                              u"show:Bitte warten...\r\nDas Synchronisationsprogramm\r\nSYNCING.NET\r\nwird beendet...",
-                              u"close", u"enable"}));
+  EXPECT_EQ(view_.events,
+            (std::vector<std::u16string>{
+                u"show:Bitte warten...\r\nDas Synchronisationsprogramm\r\nSYNCING.NET\r\nwird beendet...",
+                u"close", u"enable"}));
   EXPECT_EQ(view_.secondsShown, (std::vector<int>{29, 28, 27}));
   EXPECT_EQ(state_.stoppedSyncProgram, kSyncingNet);
   EXPECT_TRUE(fake_.prompter.shown().empty());
@@ -198,7 +207,8 @@ TEST_F(SyncTest, AProgramThatDoesNotEndIsReportedAfterThirtySeconds) {
   EXPECT_EQ(view_.secondsShown.back(), 0);
   ASSERT_EQ(fake_.prompter.shown().size(), 1u);
   EXPECT_EQ(fake_.prompter.shown()[0].text,
-            u"Der Service von SYNCING.NET ließ sich nicht beenden. Es muss daher davon ausgegangen werden, dass die "
+            u"Der Service von SYNCING.NET ließ sich nicht beenden. Es muss daher davon ausgegangen werden, "
+            u"dass die "
             u"Datensicherung fehlschlagen wird, wenn Sie das Programm nicht von Hand beenden.");
   EXPECT_EQ(fake_.prompter.shown()[0].flags, kErrorOk);
 }
@@ -219,8 +229,8 @@ TEST_F(SyncTest, NothingHappensWithoutProgramOrWhenOutlookStaysOpen) {
 
 TEST_F(SyncTest, SimpleSynIsFoundBelowItsVendorKeyAndWatchedByItsOwnProcess) {
   const std::u16string program = u"C:\\Programme\\SimpleSYN\\CBN.SimpleSYN.NET.exe";
-  reg_.WriteString(foundation::kRootCurrentUser, u"SOFTWARE\\Wow6432Node\\creativbox.net\\SimpleSYN Business", u"Path",
-                   program);
+  reg_.WriteString(foundation::kRootCurrentUser, u"SOFTWARE\\Wow6432Node\\creativbox.net\\SimpleSYN Business",
+                   u"Path", program);
   fake_.files.AddFile(program, "MZ");
   control_.AddProgram(u"SyncService.exe");  // SYNCING.NET's service does not matter here
   control_.AddProgram(program, 2);

@@ -6,6 +6,7 @@
 
 #include "ProfileFixture.h"
 #include "RegistryPlatform.h"
+#include "foundation/HexText.h"
 #include "foundation/RegistryHelpers.h"
 #include "outlook/AddressBookRepair.h"
 #include "outlook/PathRewrite.h"
@@ -13,7 +14,6 @@
 #include "outlook/StoreCopy.h"
 #include "outlook/StoreCreation.h"
 #include "outlook/UidLists.h"
-#include "foundation/HexText.h"
 #include "support/Printing.h"
 #include "text/Case.h"
 #include "text/Utf.h"
@@ -30,8 +30,10 @@ using ValueMap = std::map<std::u16string, platform::RegValue>;
 
 constexpr char16_t kProfile[] = u"Software\\Microsoft\\Office\\16.0\\Outlook\\Profiles\\Outlook";
 constexpr char16_t kBackup[] = u"Software\\Brightmoor Software\\zentrova\\Profiles\\Outlook";
-constexpr char16_t kStoreA[] = u"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa1", kServiceA[] = u"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa2";
-constexpr char16_t kStoreB[] = u"bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb1", kServiceB[] = u"bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb2";
+constexpr char16_t kStoreA[] = u"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa1",
+                   kServiceA[] = u"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa2";
+constexpr char16_t kStoreB[] = u"bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb1",
+                   kServiceB[] = u"bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb2";
 
 std::u16string HexOf(const Bytes& bytes) {
   return foundation::HexOfBytes(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
@@ -65,25 +67,35 @@ class ProfileRewriteTest : public testing::TestWithParam<test::RegistryFactory> 
 
 TEST_P(ProfileRewriteTest, RewritesUnicodeAnd8BitPathsInEverySection) {
   const std::u16string oldPath = u"C:\\Users\\Jürgen\\Outlook.pst", newPath = u"D:\\Neu\\Outlook.pst";
-  live_.Write(kStoreA, {{u"001f6700", BinText(oldPath)},
-                        {u"01020fff", platform::RegBinary(PstEntryId(oldPath))},
-                        {u"001e6700", platform::RegBinary(Cat({HexToBytes(u"41"), Bytes{'C', ':', '\\', 'U', 's', 'e', 'r', 's', '\\', 'J', 0xFC, 'r', 'g', 'e', 'n', '\\', 'O', 'u', 't', 'l', 'o', 'o', 'k', '.', 'p', 's', 't', 0}}))},
-                        {u"001f3001", BinText(u"Persönliche Ordner")},
-                        {u"00033009", platform::RegDword(2)}});
+  live_.Write(
+      kStoreA,
+      {{u"001f6700", BinText(oldPath)},
+       {u"01020fff", platform::RegBinary(PstEntryId(oldPath))},
+       {u"001e6700", platform::RegBinary(
+                         Cat({HexToBytes(u"41"), Bytes{'C',  ':', '\\', 'U', 's', 'e',  'r', 's', '\\', 'J',
+                                                       0xFC, 'r', 'g',  'e', 'n', '\\', 'O', 'u', 't',  'l',
+                                                       'o',  'o', 'k',  '.', 'p', 's',  't', 0}}))},
+       {u"001f3001", BinText(u"Persönliche Ordner")},
+       {u"00033009", platform::RegDword(2)}});
   live_.Write(std::u16string(kStoreB) + u"\\Tief", {{u"pfad", BinText(oldPath)}});
   reg_.WriteBinary(foundation::kRootCurrentUser, kProfile, u"001f6700", Utf16Bytes(oldPath, true));
 
   ChangePSTinRegistryV5(platform_.registry, kProfile, oldPath, newPath);
 
   EXPECT_EQ(Value(kStoreA, u"001f6700"), BinText(newPath));
-  EXPECT_EQ(Value(kStoreA, u"01020fff"), platform::RegBinary(PstEntryId(newPath))) << "both values in one call";
-  EXPECT_EQ(Value(kStoreA, u"001e6700"),
-            platform::RegBinary(Cat({HexToBytes(u"41"), Bytes{'D', ':', '\\', 'N', 'e', 'u', '\\', 'O', 'u', 't', 'l', 'o', 'o', 'k', '.', 'p', 's', 't', 0}})))
+  EXPECT_EQ(Value(kStoreA, u"01020fff"), platform::RegBinary(PstEntryId(newPath)))
+      << "both values in one call";
+  EXPECT_EQ(
+      Value(kStoreA, u"001e6700"),
+      platform::RegBinary(Cat({HexToBytes(u"41"), Bytes{'D', ':', '\\', 'N', 'e', 'u', '\\', 'O', 'u', 't',
+                                                        'l', 'o', 'o', 'k', '.', 'p', 's', 't', 0}})))
       << "8-bit form stays 8-bit";
   EXPECT_EQ(Value(kStoreA, u"001f3001"), BinText(u"Persönliche Ordner"));
   EXPECT_EQ(Value(kStoreA, u"00033009"), platform::RegDword(2));
-  EXPECT_EQ(Section(KeyPath(KeyPath(kProfile, kStoreB), u"Tief"))[u"pfad"], BinText(newPath)) << "sections below sections";
-  EXPECT_EQ(reg_.ReadRawBinary(foundation::kRootCurrentUser, kProfile, u"001f6700"), Utf16Bytes(oldPath, true))
+  EXPECT_EQ(Section(KeyPath(KeyPath(kProfile, kStoreB), u"Tief"))[u"pfad"], BinText(newPath))
+      << "sections below sections";
+  EXPECT_EQ(reg_.ReadRawBinary(foundation::kRootCurrentUser, kProfile, u"001f6700"),
+            Utf16Bytes(oldPath, true))
       << "the key's own values stay";
 }
 
@@ -115,7 +127,8 @@ TEST_P(ProfileRewriteTest, CopiesTheSectionsOfOneDataFileAndRewritesItsPath) {
   backup.List(layout::kStoreProviders, {kStoreA, kStoreB, kStoreB});
   backup.List(layout::kServices, {kServiceA, kServiceB});
 
-  StoreCopy(platform_).CopyStoresToProfile(kBackup, kProfile, u"c:\\alt\\ZWEI.pst", false, u"D:\\Neu\\zwei.pst");
+  StoreCopy(platform_).CopyStoresToProfile(kBackup, kProfile, u"c:\\alt\\ZWEI.pst", false,
+                                           u"D:\\Neu\\zwei.pst");
 
   UidLists lists(reg_);
   EXPECT_EQ(lists.UidList(kProfile, layout::kStoreProviders), (std::vector<std::u16string>{kStoreB}));
@@ -123,7 +136,8 @@ TEST_P(ProfileRewriteTest, CopiesTheSectionsOfOneDataFileAndRewritesItsPath) {
   EXPECT_EQ(Value(kStoreB, u"001f6700"), BinText(u"D:\\Neu\\zwei.pst"));
   EXPECT_EQ(Value(kServiceB, u"01023d00"), BinHex(kStoreB));
   EXPECT_FALSE(reg_.KeyExists(foundation::kRootCurrentUser, KeyPath(kProfile, kStoreA)));
-  EXPECT_EQ(Section(KeyPath(kBackup, kStoreB))[u"001f6700"], BinText(u"C:\\Alt\\zwei.pst")) << "source unchanged";
+  EXPECT_EQ(Section(KeyPath(kBackup, kStoreB))[u"001f6700"], BinText(u"C:\\Alt\\zwei.pst"))
+      << "source unchanged";
 }
 
 TEST_P(ProfileRewriteTest, CopiesEveryStoreWithAnEmptyPathAndReplacesTheLists) {
@@ -138,7 +152,8 @@ TEST_P(ProfileRewriteTest, CopiesEveryStoreWithAnEmptyPathAndReplacesTheLists) {
   StoreCopy(platform_).CopyStoresToProfile(kBackup, kProfile, u"", true, u"ignored");
 
   UidLists lists(reg_);
-  EXPECT_EQ(lists.UidList(kProfile, layout::kStoreProviders), (std::vector<std::u16string>{kStoreA, kStoreB}));
+  EXPECT_EQ(lists.UidList(kProfile, layout::kStoreProviders),
+            (std::vector<std::u16string>{kStoreA, kStoreB}));
   EXPECT_EQ(lists.UidList(kProfile, layout::kServices), (std::vector<std::u16string>{kServiceA, kServiceB}));
   EXPECT_FALSE(reg_.KeyExists(foundation::kRootCurrentUser, KeyPath(kProfile, oldStore)));
   EXPECT_EQ(Section(KeyPath(kProfile, kStoreA)), Section(KeyPath(kBackup, kStoreA))) << "paths unchanged";
@@ -185,9 +200,10 @@ TEST_P(ProfileRewriteTest, CreatesAPstStoreWithEveryByteOfTheTables) {
   ASSERT_EQ(store.size(), 32u);
   ASSERT_EQ(service.size(), 32u);
 
-  Bytes entryId = Cat({HexToBytes(u"00000000"), HexToBytes(u"38A1BB1005E5101AA1BB08002B2A56C2"), HexToBytes(u"0000"),
-                       HexToBytes(u"6D737073742E646C6C00"), HexToBytes(u"00000000"),
-                       HexToBytes(u"4E495441F9BFB80100AA0037D96E0000"), HexToBytes(u"0000"), Utf16Bytes(path, true)});
+  Bytes entryId =
+      Cat({HexToBytes(u"00000000"), HexToBytes(u"38A1BB1005E5101AA1BB08002B2A56C2"), HexToBytes(u"0000"),
+           HexToBytes(u"6D737073742E646C6C00"), HexToBytes(u"00000000"),
+           HexToBytes(u"4E495441F9BFB80100AA0037D96E0000"), HexToBytes(u"0000"), Utf16Bytes(path, true)});
   EXPECT_EQ(Section(KeyPath(kProfile, store)),
             (ValueMap{{u"00033009", BinHex(u"00000000")},
                       {u"00033e03", BinHex(u"21000000")},
@@ -195,7 +211,8 @@ TEST_P(ProfileRewriteTest, CreatesAPstStoreWithEveryByteOfTheTables) {
                       {u"001f3006", BinText(u"Outlook-Datendatei")},
                       {u"001f300a", BinText(u"mspst.dll")},
                       {u"001e3d09", BinText(u"MSUPST MS")},
-                      {u"001f3d13", platform::RegBinary(Utf16Bytes(u"{6485D26A-C2AC-11D1-AD3E-10A0C911C9C0}", false))},
+                      {u"001f3d13",
+                       platform::RegBinary(Utf16Bytes(u"{6485D26A-C2AC-11D1-AD3E-10A0C911C9C0}", false))},
                       {u"001f6700", BinText(path)},
                       {u"01020fff", platform::RegBinary(entryId)},
                       {u"01023414", BinHex(u"4E495441F9BFB80100AA0037D96E0000")},
@@ -206,7 +223,8 @@ TEST_P(ProfileRewriteTest, CreatesAPstStoreWithEveryByteOfTheTables) {
                       {u"001e3d09", BinText(u"MSUPST MS")},
                       {u"001f3d0a", BinText(u"mspst.dll")},
                       {u"001f3d0b", BinText(u"PSTServiceEntry")},
-                      {u"001f3d13", platform::RegBinary(Utf16Bytes(u"{6485D26A-C2AC-11D1-AD3E-10A0C911C9C0}", false))},
+                      {u"001f3d13",
+                       platform::RegBinary(Utf16Bytes(u"{6485D26A-C2AC-11D1-AD3E-10A0C911C9C0}", false))},
                       {u"01023d00", BinHex(store)},
                       {u"101e3d0f", BinHex(u"01000000080000006D737073742E646C6C000000")}}));
   std::u16string manager = KeyPath(kProfile, layout::kAccountManager);
@@ -227,26 +245,26 @@ TEST_P(ProfileRewriteTest, CreatesAnInternetFolderOstStoreWithEveryByteOfTheTabl
   const std::u16string name = u"anna@example.de";
   std::u16string store = StoreCreation(platform_).CreateOstService(kProfile, name, path, true);
   std::u16string service = HexOf(Value(store, u"01023d0c").data);
-  Bytes entryId = Cat({HexToBytes(u"00000000"), HexToBytes(u"38A1BB1005E5101AA1BB08002B2A56C2"), HexToBytes(u"0000"),
-                       HexToBytes(u"7073747072782E646C6C"), HexToBytes(u"0000000000000000"),
-                       HexToBytes(u"E92FEB759650448683B87DE522AA49480000"), Utf16Bytes(path, true)});
+  Bytes entryId =
+      Cat({HexToBytes(u"00000000"), HexToBytes(u"38A1BB1005E5101AA1BB08002B2A56C2"), HexToBytes(u"0000"),
+           HexToBytes(u"7073747072782E646C6C"), HexToBytes(u"0000000000000000"),
+           HexToBytes(u"E92FEB759650448683B87DE522AA49480000"), Utf16Bytes(path, true)});
   auto providerUid = platform::RegBinary(Utf16Bytes(u"{6485D262-C2AC-11D1-AD3E-10A0C911C9C0}", false));
-  EXPECT_EQ(Section(KeyPath(kProfile, store)),
-            (ValueMap{{u"00033009", BinHex(u"00000000")},
-                      {u"00033e03", BinHex(u"21000000")},
-                      {u"00036601", BinHex(u"00000000")},
-                      {u"00036702", BinHex(u"00000010")},
-                      {u"001e6603", platform::RegString(u"profile_user")},
-                      {u"001f3001", BinText(name)},
-                      {u"001f3006", BinText(u"Internetordner")},
-                      {u"001f300a", BinText(u"pstprx.dll")},
-                      {u"001e3d09", BinText(u"INTERSTORE")},
-                      {u"001f3d13", providerUid},
-                      {u"001f6700", BinText(path)},
-                      {u"01020ff9", BinHex(service)},
-                      {u"01020ffb", platform::RegBinary(entryId)},
-                      {u"01020fff", platform::RegBinary(entryId)},
-                      {u"01023d0c", BinHex(service)}}));
+  EXPECT_EQ(Section(KeyPath(kProfile, store)), (ValueMap{{u"00033009", BinHex(u"00000000")},
+                                                         {u"00033e03", BinHex(u"21000000")},
+                                                         {u"00036601", BinHex(u"00000000")},
+                                                         {u"00036702", BinHex(u"00000010")},
+                                                         {u"001e6603", platform::RegString(u"profile_user")},
+                                                         {u"001f3001", BinText(name)},
+                                                         {u"001f3006", BinText(u"Internetordner")},
+                                                         {u"001f300a", BinText(u"pstprx.dll")},
+                                                         {u"001e3d09", BinText(u"INTERSTORE")},
+                                                         {u"001f3d13", providerUid},
+                                                         {u"001f6700", BinText(path)},
+                                                         {u"01020ff9", BinHex(service)},
+                                                         {u"01020ffb", platform::RegBinary(entryId)},
+                                                         {u"01020fff", platform::RegBinary(entryId)},
+                                                         {u"01023d0c", BinHex(service)}}));
   EXPECT_EQ(Section(KeyPath(kProfile, service)),
             (ValueMap{{u"00033009", BinHex(u"20000000")},
                       {u"00036601", BinHex(u"00000000")},
@@ -282,7 +300,8 @@ TEST_P(ProfileRewriteTest, AccountsOnlyForTheMatchingExtension) {
   creation.CreatePstService(kProfile, u"p", u"C:\\a.ost", true);
   creation.CreatePstService(kProfile, u"q", u"C:\\a.PST", false);
   std::u16string manager = KeyPath(kProfile, layout::kAccountManager);
-  EXPECT_EQ(reg_.SubKeyNames(foundation::kRootCurrentUser, manager), (std::vector<std::u16string>{u"00000001"}));
+  EXPECT_EQ(reg_.SubKeyNames(foundation::kRootCurrentUser, manager),
+            (std::vector<std::u16string>{u"00000001"}));
   creation.CreatePstService(kProfile, u"r", u"C:\\a.pSt", true);
   EXPECT_EQ(reg_.SubKeyNames(foundation::kRootCurrentUser, manager),
             (std::vector<std::u16string>{u"00000001", u"00000002"}))
@@ -295,8 +314,11 @@ TEST_P(ProfileRewriteTest, RepairDropsMultiValuedPropertiesAndEmptyServices) {
   live_.AccountList(layout::kAddressBookAccounts, {3});
   live_.Account(3, {{u"Service Name", BinText(u"CONTAB")}, {u"Service UID", BinHex(kServiceA)}});
   live_.Write(kServiceA, {{u"01023d01", BinHex(provider)}, {u"001f3001", BinText(u"Kontakte")}});
-  live_.Write(provider, {{u"101e3d0f", BinHex(u"01")}, {u"1002FFFF", BinHex(u"02")}, {u"001f3001", BinText(u"K")},
-                         {u"0102abcd", BinHex(u"03")}, {u"1x023d0f", BinHex(u"04")}});
+  live_.Write(provider, {{u"101e3d0f", BinHex(u"01")},
+                         {u"1002FFFF", BinHex(u"02")},
+                         {u"001f3001", BinText(u"K")},
+                         {u"0102abcd", BinHex(u"03")},
+                         {u"1x023d0f", BinHex(u"04")}});
   live_.Write(kServiceB, {});
   live_.List(layout::kServices, {kServiceA, kServiceB, u"ffffffffffffffffffffffffffffffff"});
 

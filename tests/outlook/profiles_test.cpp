@@ -20,9 +20,12 @@ using test::BinHex;
 using test::BinText;
 
 constexpr char16_t kRoot16[] = u"Software\\Microsoft\\Office\\16.0\\Outlook\\Profiles";
-constexpr char16_t kStoreA[] = u"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa1", kServiceA[] = u"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa2";
-constexpr char16_t kStoreB[] = u"bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb1", kServiceB[] = u"bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb2";
-constexpr char16_t kStoreC[] = u"ccccccccccccccccccccccccccccccc1", kServiceC[] = u"ccccccccccccccccccccccccccccccc2";
+constexpr char16_t kStoreA[] = u"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa1",
+                   kServiceA[] = u"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa2";
+constexpr char16_t kStoreB[] = u"bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb1",
+                   kServiceB[] = u"bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb2";
+constexpr char16_t kStoreC[] = u"ccccccccccccccccccccccccccccccc1",
+                   kServiceC[] = u"ccccccccccccccccccccccccccccccc2";
 
 class ProfilesTest : public testing::TestWithParam<test::RegistryFactory> {
  protected:
@@ -48,10 +51,12 @@ TEST_P(ProfilesTest, ProfileRootsAndAccountManagerFollowTheVersion) {
 
   Profiles profiles16(platform_, u"16");
   EXPECT_EQ(profiles16.AccountManagerKey(u"Outlook"),
-            u"Software\\Microsoft\\Windows Messaging Subsystem\\Profiles\\Outlook\\9375CFF0413111d3B88A00104B2A6676")
+            u"Software\\Microsoft\\Windows Messaging "
+            u"Subsystem\\Profiles\\Outlook\\9375CFF0413111d3B88A00104B2A6676")
       << "the older place while the version's key is missing";
   fixture_.Write(layout::kAccountManager, {{u"NextAccountID", platform::RegDword(3)}});
-  EXPECT_EQ(profiles16.AccountManagerKey(u"Outlook"), std::u16string(kRoot16) + u"\\Outlook\\" + layout::kAccountManager);
+  EXPECT_EQ(profiles16.AccountManagerKey(u"Outlook"),
+            std::u16string(kRoot16) + u"\\Outlook\\" + layout::kAccountManager);
   EXPECT_EQ(AccountManagerKeyOf(u"14", u"P"), messaging + u"\\P\\9375CFF0413111d3B88A00104B2A6676");
   EXPECT_EQ(AccountManagerKeyOf(u"9", u"P"), u"Software\\Microsoft\\Office\\Outlook\\OMI Account Manager");
 }
@@ -61,8 +66,8 @@ TEST_P(ProfilesTest, DefaultProfileFallsBackToTheProfilesRoot) {
   EXPECT_EQ(profiles.DefaultProfileName(), u"");
   reg_.WriteString(foundation::kRootCurrentUser, profiles.Root(), u"DefaultProfile", u"Büro");
   EXPECT_EQ(profiles.DefaultProfileName(), u"Büro");
-  reg_.WriteString(foundation::kRootCurrentUser, u"Software\\Microsoft\\Office\\14.0\\Outlook", u"DefaultProfile",
-                   u"Privat");
+  reg_.WriteString(foundation::kRootCurrentUser, u"Software\\Microsoft\\Office\\14.0\\Outlook",
+                   u"DefaultProfile", u"Privat");
   EXPECT_EQ(profiles.DefaultProfileName(), u"Privat");
 }
 
@@ -87,8 +92,8 @@ TEST_P(ProfilesTest, DataFilesComeOnceWithTheDefaultStoreFirst) {
   env_.fake.files.AddFile(u"C:\\Mail\\eins.pst", std::string(2048, 'x'));
 
   MailProfile profile = Read(false);
-  EXPECT_EQ(profile.FDataFile, (std::vector<std::u16string>{u"C:\\Mail\\Persönlich.pst", u"C:\\Mail\\zwei.pst",
-                                                             u"C:\\Mail\\eins.pst"}));
+  EXPECT_EQ(profile.FDataFile, (std::vector<std::u16string>{u"C:\\Mail\\Persönlich.pst",
+                                                            u"C:\\Mail\\zwei.pst", u"C:\\Mail\\eins.pst"}));
   EXPECT_EQ(profile.FDataFileRemarks, (std::vector<std::u16string>{u"Persönlich", u"Zwei", u"Eins"}));
   EXPECT_EQ(profile.FDataFileSize, (std::vector<int64_t>{0, 0, 2048}));
   EXPECT_EQ(profile.FAnsiFormat, (std::vector<bool>{false, false, false}));
@@ -96,10 +101,12 @@ TEST_P(ProfilesTest, DataFilesComeOnceWithTheDefaultStoreFirst) {
 
 TEST_P(ProfilesTest, PathFormsAndDisplayNameFallbacks) {
   // 001f6700 as REG_SZ, the older 8-bit tag as string, a section without path, one without name.
-  fixture_.Write(kStoreA, {{u"001f6700", platform::RegString(u"D:\\Daten\\Größe.pst")}, {u"001e3001", platform::RegString(u"Alt")}});
+  fixture_.Write(kStoreA, {{u"001f6700", platform::RegString(u"D:\\Daten\\Größe.pst")},
+                           {u"001e3001", platform::RegString(u"Alt")}});
   fixture_.Write(kStoreB, {{u"001e6700", platform::RegString(u"D:\\Daten\\acht.pst")}});
   fixture_.Write(kStoreC, {{u"00033009", BinHex(u"02000000")}, {u"001f3001", BinText(u"Exchange")}});
-  fixture_.List(layout::kStoreProviders, {kStoreA, kStoreB, kStoreC, u"dddddddddddddddddddddddddddddddd", u"0123"});
+  fixture_.List(layout::kStoreProviders,
+                {kStoreA, kStoreB, kStoreC, u"dddddddddddddddddddddddddddddddd", u"0123"});
 
   MailProfile profile = Read(false);
   EXPECT_EQ(profile.FDataFile, (std::vector<std::u16string>{u"D:\\Daten\\Größe.pst", u"D:\\Daten\\acht.pst"}))
@@ -112,18 +119,20 @@ TEST_P(ProfilesTest, AutoArchiveAndOfflineFiles) {
   fixture_.List(layout::kStoreProviders, {kStoreA});
   fixture_.AutoArchive(u"C:\\Mail\\archive.pst");
   fixture_.OstTransport(kStoreB, kStoreC, u"C:\\Mail\\anna@example.de.ost");
-  fixture_.Write(u"eeeeeeeeeeeeeeeeeeeeeeeeeeeeeeee", {{u"001e6610", platform::RegString(u"C:\\Mail\\ALT.ost")}});
+  fixture_.Write(u"eeeeeeeeeeeeeeeeeeeeeeeeeeeeeeee",
+                 {{u"001e6610", platform::RegString(u"C:\\Mail\\ALT.ost")}});
   env_.fake.files.AddFile(u"C:\\Mail\\Outlook.ost", "ost");
 
   MailProfile without = Read(false);
-  EXPECT_EQ(without.FDataFile, (std::vector<std::u16string>{u"C:\\Mail\\Outlook.pst", u"C:\\Mail\\archive.pst"}));
+  EXPECT_EQ(without.FDataFile,
+            (std::vector<std::u16string>{u"C:\\Mail\\Outlook.pst", u"C:\\Mail\\archive.pst"}));
   EXPECT_EQ(without.FDataFileRemarks, (std::vector<std::u16string>{u"Outlook-Datendatei", u"Archiv-Ordner"}));
   EXPECT_EQ(without.FArchivPST, u"C:\\Mail\\archive.pst");
 
   MailProfile with = Read(true);
-  EXPECT_EQ(with.FDataFile,
-            (std::vector<std::u16string>{u"C:\\Mail\\Outlook.pst", u"C:\\Mail\\archive.pst", u"C:\\Mail\\anna@example.de.ost",
-                                         u"C:\\Mail\\ALT.ost", u"C:\\Mail\\Outlook.ost"}));
+  EXPECT_EQ(with.FDataFile, (std::vector<std::u16string>{u"C:\\Mail\\Outlook.pst", u"C:\\Mail\\archive.pst",
+                                                         u"C:\\Mail\\anna@example.de.ost",
+                                                         u"C:\\Mail\\ALT.ost", u"C:\\Mail\\Outlook.ost"}));
   EXPECT_EQ(with.FDataFileRemarks[2], u"Exchange-Postfach");
   EXPECT_EQ(with.FDataFileRemarks[3], u"Offline Dateien");
   EXPECT_EQ(with.FDataFileRemarks[4], u"Offline Dateien");
@@ -155,12 +164,14 @@ TEST_P(ProfilesTest, UidListsKeepWholeUidsOnly) {
       << "a truncated rest is dropped, UIDs come in lower case";
 
   EXPECT_TRUE(lists.AppendUid(key, layout::kStoreProviders, u"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA1", false));
-  EXPECT_EQ(reg_.ReadBinaryHex(foundation::kRootCurrentUser, KeyPath(key, layout::kGlobalSection), u"01023d00"),
-            u"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA1BBBB")
+  EXPECT_EQ(
+      reg_.ReadBinaryHex(foundation::kRootCurrentUser, KeyPath(key, layout::kGlobalSection), u"01023d00"),
+      u"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA1BBBB")
       << "a UID already listed (other case) changes nothing";
   EXPECT_TRUE(lists.AppendUid(key, layout::kStoreProviders, kStoreB, false));
   EXPECT_TRUE(lists.AppendUid(key, layout::kStoreProviders, kStoreB, true));
-  EXPECT_EQ(lists.UidList(key, layout::kStoreProviders), (std::vector<std::u16string>{kStoreA, kStoreB, kStoreB}));
+  EXPECT_EQ(lists.UidList(key, layout::kStoreProviders),
+            (std::vector<std::u16string>{kStoreA, kStoreB, kStoreB}));
   EXPECT_FALSE(lists.AppendUid(key, layout::kStoreProviders, u"xyz", false)) << "no UID";
 
   EXPECT_TRUE(lists.RemoveUid(key, layout::kStoreProviders, u"BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB1"));
@@ -170,7 +181,8 @@ TEST_P(ProfilesTest, UidListsKeepWholeUidsOnly) {
   lists.DeleteUidList(key, layout::kStoreProviders);
   EXPECT_FALSE(reg_.KeyExists(foundation::kRootCurrentUser, KeyPath(key, kStoreA)));
   EXPECT_TRUE(reg_.KeyExists(foundation::kRootCurrentUser, KeyPath(key, kServiceA)));
-  EXPECT_FALSE(reg_.ValueExists(foundation::kRootCurrentUser, KeyPath(key, layout::kGlobalSection), u"01023d00"));
+  EXPECT_FALSE(
+      reg_.ValueExists(foundation::kRootCurrentUser, KeyPath(key, layout::kGlobalSection), u"01023d00"));
 }
 
 TEST_P(ProfilesTest, SectionPathsAndTheContactsService) {
@@ -189,9 +201,11 @@ TEST_P(ProfilesTest, SectionPathsAndTheContactsService) {
   EXPECT_EQ(sections.ContactsServiceUid(key), u"");
   fixture_.AccountList(layout::kAddressBookAccounts, {5, 7, 2});
   fixture_.Account(5, {{u"Service Name", BinText(u"MSEMS")}, {u"Service UID", BinHex(kServiceA)}});
-  fixture_.Account(7, {{u"Service Name", platform::RegString(u"CONTAB")}, {u"Service UID", BinHex(kServiceB)}});
+  fixture_.Account(7,
+                   {{u"Service Name", platform::RegString(u"CONTAB")}, {u"Service UID", BinHex(kServiceB)}});
   fixture_.Account(2, {{u"Service Name", BinText(u"CONTAB")}, {u"Service UID", BinHex(kServiceC)}});
-  EXPECT_EQ(sections.ContactsServiceUid(key), u"BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB2") << "the first in list order";
+  EXPECT_EQ(sections.ContactsServiceUid(key), u"BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB2")
+      << "the first in list order";
 }
 
 TEST_P(ProfilesTest, DefaultNonInternetStoreNeedsAnOstAccount) {
@@ -208,16 +222,17 @@ TEST_P(ProfilesTest, DefaultNonInternetStoreNeedsAnOstAccount) {
   EXPECT_FALSE(sections.HasDefaultNonInternetStore(key));
 }
 
-INSTANTIATE_TEST_SUITE_P(Registries, ProfilesTest, testing::ValuesIn(test::RegistryFactories()), test::FactoryName);
+INSTANTIATE_TEST_SUITE_P(Registries, ProfilesTest, testing::ValuesIn(test::RegistryFactories()),
+                         test::FactoryName);
 
 TEST(ProfileNames, EscapedKeyNamesDecode) {
   struct Case {
     std::u16string key, display, file;
   } cases[] = {
       {u"Outlook", u"Outlook", u"Outlook"},
-      {u"B[\x7fp]ro", u"B\x0f]ro", u"B\x0f]ro"},             // "[" + DEL + "p" is the character 0x0F
-      {u"A[rsB", u"A2B", u"A2B"},                           // low nibble 2, high 3: '2'
-      {u"B[t~ro", u"Bäro", u"Bäro"},  // low nibble 4, high 14: 0xE4
+      {u"B[\x7fp]ro", u"B\x0f]ro", u"B\x0f]ro"},  // "[" + DEL + "p" is the character 0x0F
+      {u"A[rsB", u"A2B", u"A2B"},                 // low nibble 2, high 3: '2'
+      {u"B[t~ro", u"Bäro", u"Bäro"},              // low nibble 4, high 14: 0xE4
       {u"Kein [Code] hier", u"Kein [Code] hier", u"Kein [Code] hier"},
       {u"Ende[", u"Ende[", u"Ende["},
       {u"a:b/c?d*e|f\"g<h>i\\j\tk...", u"a:b/c?d*e|f\"g<h>i\\j\tk...", u"a_b_c_d_e_f_g_h_i_j_k"},

@@ -28,7 +28,8 @@ class VersionsTest : public testing::Test {
     fake_.files.AddFile(exe, "MZ");
     versions_.majors[text::Upper(exe)] = major;
     if (!bitness.empty()) {
-      reg_.WriteString(kLm, u"Software\\Microsoft\\Office\\" + text::IntText(major) + u".0\\Outlook", u"Bitness", bitness);
+      reg_.WriteString(kLm, u"Software\\Microsoft\\Office\\" + text::IntText(major) + u".0\\Outlook",
+                       u"Bitness", bitness);
     }
   }
   bool Choose() { return GetOutlookVersionToUse(fake_.platform, versions_, chooser_, list_); }
@@ -42,10 +43,14 @@ class VersionsTest : public testing::Test {
 
 TEST_F(VersionsTest, ProbeKeysCoverAppPathsClickToRunAndTheComClass) {
   EXPECT_EQ(ProbeKey(1), u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\OUTLOOK.EXE");
-  EXPECT_EQ(ProbeKey(6), u"SOFTWARE\\Microsoft\\Office\\15.0\\ClickToRun\\REGISTRY\\MACHINE\\SOFTWARE\\Microsoft\\Windows\\"
-                         u"CurrentVersion\\App Paths\\OUTLOOK.EXE");
-  EXPECT_EQ(ProbeKey(9), u"SOFTWARE\\Classes\\WOW6432Node\\CLSID\\{0006F071-0000-0000-C000-000000000046}\\LocalServer32");
-  EXPECT_EQ(ProbeKey(10), u"SOFTWARE\\Classes\\CLSID\\{0006F071-0000-0000-C000-000000000046}\\InprocServer32");
+  EXPECT_EQ(
+      ProbeKey(6),
+      u"SOFTWARE\\Microsoft\\Office\\15.0\\ClickToRun\\REGISTRY\\MACHINE\\SOFTWARE\\Microsoft\\Windows\\"
+      u"CurrentVersion\\App Paths\\OUTLOOK.EXE");
+  EXPECT_EQ(ProbeKey(9),
+            u"SOFTWARE\\Classes\\WOW6432Node\\CLSID\\{0006F071-0000-0000-C000-000000000046}\\LocalServer32");
+  EXPECT_EQ(ProbeKey(10),
+            u"SOFTWARE\\Classes\\CLSID\\{0006F071-0000-0000-C000-000000000046}\\InprocServer32");
 }
 
 TEST_F(VersionsTest, OneInstallationFoundThreeTimesIsListedOnce) {
@@ -84,12 +89,14 @@ TEST_F(VersionsTest, DisplayNames) {
     std::u16string version;
     int windows;
     std::u16string name;
-  } cases[] = {{u"7", 11, u"Outlook 97"},     {u"9", 11, u"Outlook 2000"},   {u"10", 11, u"Outlook XP"},
-               {u"11", 9, u"Outlook 2003"},   {u"12", 11, u"Outlook 2007"},  {u"13", 11, u"unbekannt"},
+  } cases[] = {{u"7", 11, u"Outlook 97"},       {u"9", 11, u"Outlook 2000"},  {u"10", 11, u"Outlook XP"},
+               {u"11", 9, u"Outlook 2003"},     {u"12", 11, u"Outlook 2007"}, {u"13", 11, u"unbekannt"},
                {u"16", 11, u"Outlook ab 2016"}, {u"16", 10, u"Outlook 2016"}, {u"x", 11, u"unbekannt"}};
-  for (const auto& c : cases) EXPECT_EQ(OutlookDisplayName(c.version, c.windows), c.name) << test::PrintToString(c.version);
+  for (const auto& c : cases)
+    EXPECT_EQ(OutlookDisplayName(c.version, c.windows), c.name) << test::PrintToString(c.version);
   Install(1, u"C:\\O11\\OUTLOOK.EXE", 11, u"x64");
-  EXPECT_EQ(InstallationProbes(fake_.platform, versions_).GetInstalledOutlookVersions()[0].NameAndBit, u"Outlook 2003")
+  EXPECT_EQ(InstallationProbes(fake_.platform, versions_).GetInstalledOutlookVersions()[0].NameAndBit,
+            u"Outlook 2003")
       << "no bitness before Outlook 2010";
 }
 
@@ -101,8 +108,9 @@ TEST_F(VersionsTest, TwoInstallationsAskOnceWhenTheChoiceIsRemembered) {
   ASSERT_EQ(chooser_.requests.size(), 1u);
   const VersionChoiceRequest& request = chooser_.requests[0];
   EXPECT_EQ(request.caption, u"Auswahl der Outlook Version");
-  EXPECT_EQ(request.text, u"Auf diesem Rechner wurden zwei Outlook-Installationen gefunden! Wählen Sie aus, welche "
-                          u"Version Sie aktuell sichern bzw. wiederherstellen wollen!");
+  EXPECT_EQ(request.text,
+            u"Auf diesem Rechner wurden zwei Outlook-Installationen gefunden! Wählen Sie aus, welche "
+            u"Version Sie aktuell sichern bzw. wiederherstellen wollen!");
   EXPECT_EQ(request.rememberLabel, u"Auswahl merken");
   EXPECT_EQ(request.buttons[0], u"Outlook ab 2016 (64 Bit)");
   EXPECT_EQ(request.buttons[1], u"Outlook 2013 (32 Bit)");
@@ -121,7 +129,8 @@ TEST_F(VersionsTest, ClosingTheDialogChoosesTheNewerAndAStaleChoiceAsksAgain) {
   chooser_.answer = {0, false};
   EXPECT_TRUE(Choose());
   EXPECT_EQ(ChosenOutlookVersion(), u"16");
-  EXPECT_EQ(foundation::SettingsStore(fake_.platform).ReadSettingInteger(u"OutlookToSave"), -1) << "not remembered";
+  EXPECT_EQ(foundation::SettingsStore(fake_.platform).ReadSettingInteger(u"OutlookToSave"), -1)
+      << "not remembered";
 
   foundation::SettingsStore(fake_.platform).WriteSettingInteger(u"OutlookToSave", 4);
   chooser_.answer = {1, false};
@@ -148,10 +157,12 @@ TEST_F(VersionsTest, TheStoreEditionIsExplainedOnWindows10) {
   EXPECT_FALSE(Choose());
   ASSERT_EQ(fake_.prompter.shown().size(), 1u);
   const auto& shown = fake_.prompter.shown()[0];
-  EXPECT_EQ(shown.text,
-            u"Achtung! Sie verwenden die Office Version aus dem Windows Store!\r\nDiese Version der Software wird nicht "
-            u"von Zentrova unterstützt. Sie müssen sich daher die Installationsversion von Office besorgen.\r\n\r\n"
-            u"Möchten Sie zu diesem Thema nähere Informationen erhalten?");
+  EXPECT_EQ(
+      shown.text,
+      u"Achtung! Sie verwenden die Office Version aus dem Windows Store!\r\nDiese Version der Software wird "
+      u"nicht "
+      u"von Zentrova unterstützt. Sie müssen sich daher die Installationsversion von Office besorgen.\r\n\r\n"
+      u"Möchten Sie zu diesem Thema nähere Informationen erhalten?");
   EXPECT_EQ(shown.caption, u"Zentrova");
   EXPECT_EQ(shown.flags, platform::kMbYesNo | platform::kMbIconExclamation | platform::kMbSetForeground);
   EXPECT_EQ(chooser_.openedPages, (std::vector<std::u16string>{kStoreEditionInfoUrl}));
@@ -179,9 +190,10 @@ TEST_F(VersionsTest, LocalisedFolderNames) {
   EXPECT_EQ(UILanguageTagOf(reg_, u"16"), u"de");
   EXPECT_EQ(DefaultDataFileFolder(fake_.platform, u"C:\\Users\\Anna\\Documents\\", u"16"),
             u"C:\\Users\\Anna\\Documents\\Outlook-Dateien\\");
-  EXPECT_EQ(SignatureFolder(fake_.platform, u"16"), u"C:\\Users\\Anna\\AppData\\Roaming\\Microsoft\\Handtekeningen\\");
-  reg_.WriteString(foundation::kRootCurrentUser, u"Software\\Microsoft\\Office\\16.0\\Outlook", u"ForcePSTPath",
-                   u"E:\\PST");
+  EXPECT_EQ(SignatureFolder(fake_.platform, u"16"),
+            u"C:\\Users\\Anna\\AppData\\Roaming\\Microsoft\\Handtekeningen\\");
+  reg_.WriteString(foundation::kRootCurrentUser, u"Software\\Microsoft\\Office\\16.0\\Outlook",
+                   u"ForcePSTPath", u"E:\\PST");
   EXPECT_EQ(DefaultDataFileFolder(fake_.platform, u"C:\\Users\\Anna\\Documents\\", u"16"), u"E:\\PST\\");
 }
 

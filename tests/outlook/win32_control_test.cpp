@@ -38,8 +38,8 @@ class Win32Control : public testing::Test {
     KillProcessByName(control_, kSimpleSynProcess);
   }
   void StartOutlook(const std::u16string& arguments) {
-    ASSERT_GE(platform_.processes.Run(u"\"" + test::OutlookDouble(16) + u"\" " + arguments, platform::kSwShowNormal,
-                                      false, nullptr),
+    ASSERT_GE(platform_.processes.Run(test::Quoted(test::OutlookDouble(16)) + u" " + arguments,
+                                      platform::kSwShowNormal, false, nullptr),
               0);
     ASSERT_TRUE(test::WaitFor([&] { return control_.FindWindowOfClass(kOutlookWindowClass) != 0; }));
   }
@@ -47,7 +47,8 @@ class Win32Control : public testing::Test {
   void InstallSyncDouble(const std::u16string& path, const std::string& ini = "") {
     platform_.files.MakeFolders(path.substr(0, path.find_last_of(u'\\')));
     ASSERT_TRUE(platform_.files.CopyTo(test::SyncServiceDouble(), path, true));
-    if (!ini.empty()) platform_.files.WriteAll(path.substr(0, path.size() - 4) + u".ini", "[Double]\r\n" + ini);
+    if (!ini.empty())
+      platform_.files.WriteAll(path.substr(0, path.size() - 4) + u".ini", "[Double]\r\n" + ini);
   }
   std::string Log(const std::u16string& path) {
     std::string bytes;
@@ -103,7 +104,8 @@ TEST_F(Win32Control, StartsTheChosenOutlookAgain) {
 TEST_F(Win32Control, StopsAndRestartsSyncingNet) {
   std::u16string program = tmp_ / u"SYNCING.NET\\bin\\SyncService.exe";
   InstallSyncDouble(program, "CloseDelayMs=1200\r\n");
-  reg_.WriteString(foundation::kRootCurrentUser, u"Software\\ASBYTE\\SYNCING.NET", u"apppath", tmp_ / u"SYNCING.NET");
+  reg_.WriteString(foundation::kRootCurrentUser, u"Software\\ASBYTE\\SYNCING.NET", u"apppath",
+                   tmp_ / u"SYNCING.NET");
   SyncPrograms sync(platform_, control_, view_, state_);
 
   EXPECT_FALSE(sync.CheckSyncingNet(true, false));
@@ -124,9 +126,9 @@ TEST_F(Win32Control, ReportsASimpleSynThatDoesNotEnd) {
   InstallSyncDouble(program, "IgnoreClose=1\r\n");
   reg_.WriteString(foundation::kRootLocalMachine, u"SOFTWARE\\creativbox.net\\SimpleSYN", u"Path", program);
   test::ScriptedPrompter prompter;
-  platform::Platform withPrompter{platform_.registry, platform_.files,  platform_.volumes,   platform_.folders,
-                                  platform_.shell,    platform_.system, platform_.locale,    platform_.processes,
-                                  prompter,           platform_.codePage};
+  platform::Platform withPrompter{
+      platform_.registry, platform_.files,  platform_.volumes,   platform_.folders, platform_.shell,
+      platform_.system,   platform_.locale, platform_.processes, prompter,          platform_.codePage};
   SyncPrograms sync(withPrompter, control_, view_, state_, fast_);
   EXPECT_FALSE(sync.CheckSimpleSyn(true, false));
   ASSERT_TRUE(test::WaitFor([&] { return IsProcessRunning(control_, kSimpleSynProcess); }));
@@ -134,9 +136,10 @@ TEST_F(Win32Control, ReportsASimpleSynThatDoesNotEnd) {
   EXPECT_TRUE(sync.CheckSimpleSyn(false, true));
   EXPECT_EQ(state_.stoppedSyncProgram, kSimpleSyn);
   ASSERT_EQ(prompter.shown().size(), 1u);
-  EXPECT_EQ(prompter.shown()[0].text,
-            u"Der Service von SimpleSYN ließ sich nicht beenden. Es muss daher davon ausgegangen werden, dass die "
-            u"Datensicherung fehlschlagen wird, wenn Sie das Programm nicht von Hand beenden.");
+  EXPECT_EQ(
+      prompter.shown()[0].text,
+      u"Der Service von SimpleSYN ließ sich nicht beenden. Es muss daher davon ausgegangen werden, dass die "
+      u"Datensicherung fehlschlagen wird, wenn Sie das Programm nicht von Hand beenden.");
   EXPECT_TRUE(IsProcessRunning(control_, kSimpleSynProcess));
 }
 

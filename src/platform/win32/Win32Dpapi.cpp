@@ -1,7 +1,7 @@
 #include "platform/win32/Win32Dpapi.h"
 
-#include <windows.h>
 #include <dpapi.h>
+#include <windows.h>
 
 #include "platform/win32/SystemErrorText.h"
 

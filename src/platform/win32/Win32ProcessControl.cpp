@@ -1,7 +1,7 @@
 #include "platform/win32/Win32ProcessControl.h"
 
-#include <windows.h>
 #include <tlhelp32.h>
+#include <windows.h>
 
 #include "platform/win32/Wide.h"
 
@@ -9,7 +9,9 @@ namespace zn::platform {
 
 namespace {
 
-HWND Hwnd(WindowId window) { return reinterpret_cast<HWND>(window); }
+HWND Hwnd(WindowId window) {
+  return reinterpret_cast<HWND>(window);
+}
 
 // Dispatches what is queued for this thread; false when WM_QUIT came (it is posted again for the
 // caller's own loop).
@@ -71,7 +73,9 @@ WindowId Win32ProcessControl::FindWindowOfClass(std::u16string_view className) {
   return reinterpret_cast<WindowId>(FindWindowW(Wide(className).c_str(), nullptr));
 }
 
-bool Win32ProcessControl::WindowExists(WindowId window) { return window && IsWindow(Hwnd(window)); }
+bool Win32ProcessControl::WindowExists(WindowId window) {
+  return window && IsWindow(Hwnd(window));
+}
 
 uint32_t Win32ProcessControl::WindowProcessId(WindowId window) {
   DWORD processId = 0;

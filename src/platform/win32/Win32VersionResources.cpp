@@ -21,8 +21,8 @@ std::optional<FileVersion> Win32VersionResources::FixedFileVersion(std::u16strin
       fixedSize < sizeof(VS_FIXEDFILEINFO) || fixed->dwSignature != VS_FFI_SIGNATURE) {
     return std::nullopt;
   }
-  return FileVersion{HIWORD(fixed->dwFileVersionMS), LOWORD(fixed->dwFileVersionMS), HIWORD(fixed->dwFileVersionLS),
-                     LOWORD(fixed->dwFileVersionLS)};
+  return FileVersion{HIWORD(fixed->dwFileVersionMS), LOWORD(fixed->dwFileVersionMS),
+                     HIWORD(fixed->dwFileVersionLS), LOWORD(fixed->dwFileVersionLS)};
 }
 
 }  // namespace zn::platform

@@ -1,7 +1,7 @@
 // OUTLOOK.EXE stand-in: a main window of Outlook's window class "rctrl_renwnd32" that closes on
 // WM_CLOSE, or refuses to with /refuse. With /log:FILE every WM_CLOSE adds a line to FILE.
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 
 #include <string>
 
@@ -26,8 +26,11 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
       Log("WM_CLOSE\r\n");
       if (!refuse) DestroyWindow(window);
       return 0;
-    case WM_DESTROY: PostQuitMessage(0); return 0;
-    default: return DefWindowProcW(window, message, wParam, lParam);
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    default:
+      return DefWindowProcW(window, message, wParam, lParam);
   }
 }
 

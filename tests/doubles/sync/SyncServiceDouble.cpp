@@ -15,7 +15,9 @@ std::wstring ProgramPath() {
   return path;
 }
 
-std::wstring WithoutExtension(const std::wstring& path) { return path.substr(0, path.find_last_of(L'.')); }
+std::wstring WithoutExtension(const std::wstring& path) {
+  return path.substr(0, path.find_last_of(L'.'));
+}
 
 std::wstring UpperFileName(const std::wstring& path) {
   std::wstring name = path.substr(path.find_last_of(L'\\') + 1);
