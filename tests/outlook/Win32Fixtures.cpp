@@ -1,7 +1,8 @@
 #include "Win32Fixtures.h"
 
-#include <dpapi.h>
 #include <windows.h>
+
+#include <dpapi.h>
 
 #include <stdexcept>
 
@@ -37,6 +38,12 @@ Bytes ProtectedPassword(std::u16string_view password, bool marker) {
   LocalFree(out.pbData);
   if (marker) blob.insert(blob.begin(), 0x02);
   return blob;
+}
+
+platform::Platform ScriptedBoxes(platform::Win32Adapters& adapters, platform::Prompter& prompter) {
+  return platform::Platform{adapters.registry, adapters.files,   adapters.volumes, adapters.folders,
+                            adapters.shell,    adapters.system,  adapters.locale,  adapters.processes,
+                            prompter,          adapters.codePage};
 }
 
 SandboxLift::SandboxLift(const RegistrySandbox& sandbox) : sandbox_(sandbox) {

@@ -59,7 +59,8 @@ class Win32Control : public testing::Test {
   test::RegistrySandbox sandbox_;
   test::TempFolder tmp_;
   platform::Win32Adapters adapters_;
-  platform::Platform platform_ = adapters_.Bind();
+  test::ScriptedPrompter prompter_;
+  platform::Platform platform_ = test::ScriptedBoxes(adapters_, prompter_);
   platform::Win32ProcessControl control_;
   foundation::SettingsStore settings_{platform_};
   foundation::RegistryHelpers reg_{platform_.registry, platform_.system};
@@ -114,30 +115,29 @@ TEST_F(Win32Control, StopsAndRestartsSyncingNet) {
   EXPECT_FALSE(IsProcessRunning(control_, kSyncingNetProcess));
   EXPECT_EQ(state_.stoppedSyncProgram, kSyncingNet);
   EXPECT_FALSE(view_.secondsShown.empty()) << "the countdown ran while it ended slowly";
+  EXPECT_TRUE(prompter_.shown().empty());
 
   sync.RestartStoppedSyncProgram();
   EXPECT_TRUE(test::WaitFor([&] { return IsProcessRunning(control_, kSyncingNetProcess); }));
   std::u16string log = tmp_ / u"SYNCING.NET\\bin\\SyncService.log";
-  EXPECT_TRUE(test::WaitFor([&] { return Log(log) == "/silent\r\n/close\r\n/silent\r\n"; })) << Log(log);
+  // Started silently twice and told to close once (the starts may log in any order).
+  EXPECT_TRUE(test::WaitFor([&] { return Count(Log(log), "/silent") == 2; })) << Log(log);
+  EXPECT_EQ(Count(Log(log), "/close"), 1u) << Log(log);
 }
 
 TEST_F(Win32Control, ReportsASimpleSynThatDoesNotEnd) {
   std::u16string program = tmp_ / u"SimpleSYN\\CBN.SimpleSYN.NET.exe";
   InstallSyncDouble(program, "IgnoreClose=1\r\n");
   reg_.WriteString(foundation::kRootLocalMachine, u"SOFTWARE\\creativbox.net\\SimpleSYN", u"Path", program);
-  test::ScriptedPrompter prompter;
-  platform::Platform withPrompter{
-      platform_.registry, platform_.files,  platform_.volumes,   platform_.folders, platform_.shell,
-      platform_.system,   platform_.locale, platform_.processes, prompter,          platform_.codePage};
-  SyncPrograms sync(withPrompter, control_, view_, state_, fast_);
+  SyncPrograms sync(platform_, control_, view_, state_, fast_);
   EXPECT_FALSE(sync.CheckSimpleSyn(true, false));
   ASSERT_TRUE(test::WaitFor([&] { return IsProcessRunning(control_, kSimpleSynProcess); }));
 
   EXPECT_TRUE(sync.CheckSimpleSyn(false, true));
   EXPECT_EQ(state_.stoppedSyncProgram, kSimpleSyn);
-  ASSERT_EQ(prompter.shown().size(), 1u);
+  ASSERT_EQ(prompter_.shown().size(), 1u);
   EXPECT_EQ(
-      prompter.shown()[0].text,
+      prompter_.shown()[0].text,
       u"Der Service von SimpleSYN ließ sich nicht beenden. Es muss daher davon ausgegangen werden, dass die "
       u"Datensicherung fehlschlagen wird, wenn Sie das Programm nicht von Hand beenden.");
   EXPECT_TRUE(IsProcessRunning(control_, kSimpleSynProcess));

@@ -1,7 +1,8 @@
 #include "platform/win32/Win32Dpapi.h"
 
-#include <dpapi.h>
 #include <windows.h>
+
+#include <dpapi.h>
 
 #include "platform/win32/SystemErrorText.h"
 

@@ -1,7 +1,8 @@
 // OUTLOOK.EXE stand-in: a main window of Outlook's window class "rctrl_renwnd32" that closes on
 // WM_CLOSE, or refuses to with /refuse. With /log:FILE every WM_CLOSE adds a line to FILE.
-#include <shellapi.h>
 #include <windows.h>
+
+#include <shellapi.h>
 
 #include <string>
 

@@ -47,12 +47,17 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR arguments, int) {
   std::wstring eventName = L"Local\\ZnSyncDouble-" + UpperFileName(program);
 
   if (args.find(L"/close") != std::wstring::npos) {
-    HANDLE event = OpenEventW(EVENT_MODIFY_STATE, FALSE, eventName.c_str());
-    if (event) {
-      SetEvent(event);
-      CloseHandle(event);
+    // A running instance may not have set up its event yet: look for it a little while.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+      HANDLE event = OpenEventW(EVENT_MODIFY_STATE, FALSE, eventName.c_str());
+      if (event) {
+        SetEvent(event);
+        CloseHandle(event);
+        return 0;
+      }
+      Sleep(50);
     }
-    return 0;
+    return 1;
   }
   HANDLE event = CreateEventW(nullptr, TRUE, FALSE, eventName.c_str());
   if (!event || GetLastError() == ERROR_ALREADY_EXISTS) return 0;  // one instance only
