@@ -7,7 +7,9 @@
 #include "platform/Console.h"
 #include "platform/Crypto.h"
 #include "platform/FileStreams.h"
+#include "platform/Dpapi.h"
 #include "platform/Platform.h"
+#include "platform/VersionResources.h"
 
 namespace zn::cli {
 
@@ -22,6 +24,9 @@ struct CliContext {
   platform::Console& console;
   platform::FileStreams* streams = nullptr;  // the archive commands' large-file access
   platform::Crypto* crypto = nullptr;
+  // Ports of the Outlook commands beyond the Platform bundle.
+  platform::VersionResources* versions = nullptr;
+  platform::Dpapi* dpapi = nullptr;
 };
 
 // A subcommand: its name, the usage lines it adds to the help text, and its entry. Arguments

@@ -2,6 +2,8 @@
 
 #include "cli/ArchiveCommand.h"
 #include "cli/RegCommand.h"
+#include "cli/AccountsCommand.h"
+#include "cli/ProfilesCommand.h"
 
 namespace zn::cli {
 
@@ -11,10 +13,14 @@ namespace {
 const Command kCommands[] = {
     {u"archive", kArchiveUsage, RunArchive},
     {u"reg", kRegUsage, RunRegCommand},
+    {u"profiles", kProfilesUsage, RunProfilesCommand},
+    {u"accounts", kAccountsUsage, RunAccountsCommand},
 };
 
 }  // namespace
 
-std::span<const Command> Commands() { return kCommands; }
+std::span<const Command> Commands() {
+  return kCommands;
+}
 
 }  // namespace zn::cli

@@ -1,0 +1,40 @@
+#include "cli/OutlookSession.h"
+
+#include "outlook/ChosenVersion.h"
+#include "text/Numbers.h"
+
+namespace zn::cli {
+
+OutlookSession::OutlookSession(CliContext& context)
+    : context_(context),
+      prompter_(context.console),
+      platform_{context.platform.registry, context.platform.files,     context.platform.volumes,
+                context.platform.folders,  context.platform.shell,     context.platform.system,
+                context.platform.locale,   context.platform.processes, prompter_,
+                context.platform.codePage} {}
+
+bool OutlookSession::ChooseVersion() {
+  if (!outlook::GetOutlookVersionToUse(platform_, *context_.versions, *this, installs_)) {
+    context_.console.Err(std::u16string(kNoOutlook) + u"\r\n");
+    return false;
+  }
+  return true;
+}
+
+const outlook::TOutlookInstall& OutlookSession::Chosen() const {
+  for (const auto& install : installs_) {
+    if (install.Version > 0 && text::IntText(install.Version) == outlook::ChosenOutlookVersion())
+      return install;
+  }
+  return installs_.front();
+}
+
+outlook::VersionChoiceAnswer OutlookSession::ChooseOutlookVersion(const outlook::VersionChoiceRequest&) {
+  return {0, false};  // as when the dialog is closed: the newest version, nothing remembered
+}
+
+void OutlookSession::OpenWebPage(const std::u16string& url) {
+  context_.console.Err(url + u"\r\n");
+}
+
+}  // namespace zn::cli

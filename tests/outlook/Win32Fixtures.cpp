@@ -1,0 +1,74 @@
+#include "Win32Fixtures.h"
+
+#include <windows.h>
+
+#include <dpapi.h>
+
+#include <stdexcept>
+
+#include "platform/win32/Win32Dpapi.h"
+#include "support/ChildProcess.h"
+#include "text/Numbers.h"
+
+namespace zn::test {
+
+std::u16string OutlookDouble(int major) {
+  return BuiltProgram(u"tests\\doubles\\Office" + text::IntText(major) + u"\\OUTLOOK.EXE");
+}
+
+std::u16string SyncServiceDouble() {
+  return BuiltProgram(u"tests\\doubles\\SyncService.exe");
+}
+
+std::u16string Quoted(std::u16string_view path) {
+  std::u16string quoted(1, u'"');
+  quoted.append(path);
+  quoted.push_back(u'"');
+  return quoted;
+}
+
+Bytes ProtectedPassword(std::u16string_view password, bool marker) {
+  Bytes plain = Utf16Bytes(password, true);
+  DATA_BLOB in{static_cast<DWORD>(plain.size()), plain.data()};
+  DATA_BLOB out{};
+  if (!CryptProtectData(&in, L"Outlook", nullptr, nullptr, nullptr, CRYPTPROTECT_UI_FORBIDDEN, &out)) {
+    throw std::runtime_error("CryptProtectData failed");
+  }
+  Bytes blob(out.pbData, out.pbData + out.cbData);
+  LocalFree(out.pbData);
+  if (marker) blob.insert(blob.begin(), 0x02);
+  return blob;
+}
+
+platform::Platform ScriptedBoxes(platform::Win32Adapters& adapters, platform::Prompter& prompter) {
+  return platform::Platform{adapters.registry, adapters.files,   adapters.volumes, adapters.folders,
+                            adapters.shell,    adapters.system,  adapters.locale,  adapters.processes,
+                            prompter,          adapters.codePage};
+}
+
+SandboxLift::SandboxLift(const RegistrySandbox& sandbox) : sandbox_(sandbox) {
+  RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
+  RegOverridePredefKey(HKEY_LOCAL_MACHINE, nullptr);
+  RegOverridePredefKey(HKEY_CLASSES_ROOT, nullptr);
+}
+
+SandboxLift::~SandboxLift() {
+  std::wstring base(sandbox_.RealPath().begin(), sandbox_.RealPath().end());
+  HKEY user = nullptr, machine = nullptr, classes = nullptr;
+  RegOpenKeyExW(HKEY_CURRENT_USER, (base + L"\\HKCU").c_str(), 0, KEY_ALL_ACCESS, &user);
+  RegOpenKeyExW(HKEY_CURRENT_USER, (base + L"\\HKLM").c_str(), 0, KEY_ALL_ACCESS, &machine);
+  RegOpenKeyExW(HKEY_CURRENT_USER, (base + L"\\HKCR").c_str(), 0, KEY_ALL_ACCESS, &classes);
+  RegOverridePredefKey(HKEY_LOCAL_MACHINE, machine);
+  RegOverridePredefKey(HKEY_CLASSES_ROOT, classes);
+  RegOverridePredefKey(HKEY_CURRENT_USER, user);
+  RegCloseKey(user);
+  RegCloseKey(machine);
+  RegCloseKey(classes);
+}
+
+platform::UnprotectResult SandboxedDpapi::Unprotect(const std::vector<uint8_t>& blob) {
+  SandboxLift lift(sandbox_);
+  return platform::Win32Dpapi().Unprotect(blob);
+}
+
+}  // namespace zn::test

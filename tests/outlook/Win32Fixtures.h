@@ -1,0 +1,61 @@
+#pragma once
+// Helpers of the Windows tests: the built stand-ins of outside programs, passwords protected with
+// the real DPAPI, and waiting for something another process does.
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "ProfileFixture.h"
+#include "platform/Dpapi.h"
+#include "platform/win32/Win32Platform.h"
+#include "support/RegistrySandbox.h"
+
+namespace zn::test {
+
+// tests\doubles\Office<major>\OUTLOOK.EXE of this build.
+std::u16string OutlookDouble(int major);
+std::u16string SyncServiceDouble();
+// The path in quotation marks, as a command line or a registry value holds it.
+std::u16string Quoted(std::u16string_view path);
+// The password as Outlook stores it: with marker 02 (as for POP3, IMAP, SMTP and EAS) or without.
+Bytes ProtectedPassword(std::u16string_view password, bool marker);
+
+// The real Windows services with message boxes answered by a script (a real one would wait for a
+// user forever).
+platform::Platform ScriptedBoxes(platform::Win32Adapters& adapters, platform::Prompter& prompter);
+
+// Wine keeps the DPAPI keys and the crypto providers in the registry, which a RegistrySandbox hides:
+// while this object lives, the predefined keys are the real ones again.
+class SandboxLift {
+ public:
+  explicit SandboxLift(const RegistrySandbox& sandbox);
+  ~SandboxLift();
+  SandboxLift(const SandboxLift&) = delete;
+  SandboxLift& operator=(const SandboxLift&) = delete;
+
+ private:
+  const RegistrySandbox& sandbox_;
+};
+
+// The real DPAPI, called outside the sandbox.
+class SandboxedDpapi : public platform::Dpapi {
+ public:
+  explicit SandboxedDpapi(const RegistrySandbox& sandbox) : sandbox_(sandbox) {}
+  platform::UnprotectResult Unprotect(const std::vector<uint8_t>& blob) override;
+
+ private:
+  const RegistrySandbox& sandbox_;
+};
+
+inline bool WaitFor(const std::function<bool()>& done, int milliseconds = 15000) {
+  auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return true;
+}
+
+}  // namespace zn::test
