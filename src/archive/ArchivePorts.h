@@ -5,6 +5,7 @@
 #include "platform/FileStreams.h"
 #include "platform/FileSystem.h"
 #include "platform/Locale.h"
+#include "platform/Platform.h"
 
 namespace zn::archive {
 
@@ -13,6 +14,11 @@ struct ArchivePorts {
   platform::FileStreams& streams;
   platform::Crypto& crypto;
   platform::Locale& locale;  // local time for the DOS time stamps
+
+  // The engine's share of the program's ports.
+  static ArchivePorts Of(platform::Platform& platform) {
+    return {platform.files, platform.streams, platform.crypto, platform.locale};
+  }
 };
 
 }  // namespace zn::archive

@@ -47,7 +47,7 @@ int RunAccountsCommand(const Args& args, CliContext& context) {
     return kExitFailed;
   }
   std::vector<outlook::TAccount> accounts;
-  outlook::AccountReader(session.platform(), *context.dpapi, outlook::ChosenOutlookVersion())
+  outlook::AccountReader(session.platform(), outlook::ChosenOutlookVersion())
       .ReadAccounts(profiles.AccountManagerKey(args[0]), accounts);
   std::u16string out;
   for (const auto& account : accounts) out += (out.empty() ? u"" : u"\r\n") + AccountText(account);

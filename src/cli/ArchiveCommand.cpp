@@ -37,7 +37,8 @@ std::optional<Options> Parse(const Args& args, CliContext& context, bool forCrea
   Options o;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::u16string& a = args[i];
-    bool takesValue = a == u"--password" || (forCreate && (a == u"--level" || a == u"--split" || a == u"--comment-file"));
+    bool takesValue =
+        a == u"--password" || (forCreate && (a == u"--level" || a == u"--split" || a == u"--comment-file"));
     if (!takesValue) {
       if (a.starts_with(u"--")) {
         Usage(context, u"Unbekannte Option: " + a);
@@ -95,10 +96,6 @@ class ConsoleEvents : public archive::ArchiveEvents {
   platform::Console& console_;
 };
 
-archive::ArchivePorts Ports(CliContext& context) {
-  return {context.platform.files, *context.streams, *context.crypto, context.platform.locale};
-}
-
 std::string PasswordBytes(CliContext& context, const Options& o) {
   return o.password ? context.platform.codePage.Encode(*o.password) : std::string();
 }
@@ -122,13 +119,14 @@ archive::FileSelection SelectionFor(CliContext& context, const std::u16string& p
 }
 
 int Create(const Options& o, CliContext& context) {
-  if (o.rest.size() < 2) return Usage(context, u"archive create braucht ein Archiv und mindestens einen Pfad.");
+  if (o.rest.size() < 2)
+    return Usage(context, u"archive create braucht ein Archiv und mindestens einen Pfad.");
   ConsoleEvents events(context.console);
   archive::WriterOptions options;
   options.level = o.level;
   options.password = PasswordBytes(context, o);
   options.volumeSize = o.split;
-  archive::ZipWriter writer(Ports(context), o.rest[0], options, &events);
+  archive::ZipWriter writer(archive::ArchivePorts::Of(context.platform), o.rest[0], options, &events);
   if (o.commentFile) {
     std::string comment;
     if (context.platform.files.ReadAll(*o.commentFile, comment) != 0) {
@@ -188,7 +186,8 @@ int Test(archive::ZipReader& reader, CliContext& context) {
   if (!PasswordFits(reader, context)) return kExitFailed;
   archive::OperationResult result = reader.Test();
   if (!result.ok()) {
-    context.console.Err(text::FromAscii(std::to_string(result.failures.size())) + u" Einträge sind defekt.\r\n");
+    context.console.Err(text::FromAscii(std::to_string(result.failures.size())) +
+                        u" Einträge sind defekt.\r\n");
     return kExitFailed;
   }
   context.console.Out(u"Alles in Ordnung. Die Sicherungsdatei ist fehlerfrei! (" +
@@ -215,7 +214,7 @@ int Extract(archive::ZipReader& reader, const Options& o, CliContext& context) {
 int Read(const std::u16string& verb, const Options& o, CliContext& context) {
   if (o.rest.empty()) return Usage(context, u"Es fehlt das Archiv.");
   ConsoleEvents events(context.console);
-  archive::ZipReader reader(Ports(context), o.rest[0], &events);
+  archive::ZipReader reader(archive::ArchivePorts::Of(context.platform), o.rest[0], &events);
   reader.SetPassword(PasswordBytes(context, o));
   if (verb == u"list") return List(reader, context);
   if (verb == u"test") return Test(reader, context);

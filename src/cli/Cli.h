@@ -5,11 +5,7 @@
 #include <vector>
 
 #include "platform/Console.h"
-#include "platform/Crypto.h"
-#include "platform/FileStreams.h"
-#include "platform/Dpapi.h"
 #include "platform/Platform.h"
-#include "platform/VersionResources.h"
 
 namespace zn::cli {
 
@@ -22,11 +18,6 @@ using Args = std::vector<std::u16string>;
 struct CliContext {
   platform::Platform& platform;
   platform::Console& console;
-  platform::FileStreams* streams = nullptr;  // the archive commands' large-file access
-  platform::Crypto* crypto = nullptr;
-  // Ports of the Outlook commands beyond the Platform bundle.
-  platform::VersionResources* versions = nullptr;
-  platform::Dpapi* dpapi = nullptr;
 };
 
 // A subcommand: its name, the usage lines it adds to the help text, and its entry. Arguments

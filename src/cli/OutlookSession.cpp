@@ -8,13 +8,10 @@ namespace zn::cli {
 OutlookSession::OutlookSession(CliContext& context)
     : context_(context),
       prompter_(context.console),
-      platform_{context.platform.registry, context.platform.files,     context.platform.volumes,
-                context.platform.folders,  context.platform.shell,     context.platform.system,
-                context.platform.locale,   context.platform.processes, prompter_,
-                context.platform.codePage} {}
+      platform_(platform::Overridden(context.platform, {.prompter = &prompter_})) {}
 
 bool OutlookSession::ChooseVersion() {
-  if (!outlook::GetOutlookVersionToUse(platform_, *context_.versions, *this, installs_)) {
+  if (!outlook::GetOutlookVersionToUse(platform_, *this, installs_)) {
     context_.console.Err(std::u16string(kNoOutlook) + u"\r\n");
     return false;
   }

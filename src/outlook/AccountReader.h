@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "outlook/Account.h"
-#include "platform/Dpapi.h"
 #include "platform/Platform.h"
 
 namespace zn::outlook {
@@ -20,8 +19,8 @@ std::u16string ReadTextValue(const platform::RegistryKey& key, std::u16string_vi
 
 class AccountReader {
  public:
-  AccountReader(platform::Platform& platform, platform::Dpapi& dpapi, std::u16string version)
-      : platform_(platform), dpapi_(dpapi), version_(std::move(version)) {}
+  AccountReader(platform::Platform& platform, std::u16string version)
+      : platform_(platform), version_(std::move(version)) {}
 
   // Appends the records of every account below the key (Profiles::AccountManagerKey). Outlook
   // 2000 keeps its accounts in the subkey "Accounts" and without readable passwords.
@@ -35,7 +34,6 @@ class AccountReader {
   std::u16string Masked(std::u16string_view hex, bool skipMarker);
 
   platform::Platform& platform_;
-  platform::Dpapi& dpapi_;
   std::u16string version_;
   bool readPasswords_ = true;
 };

@@ -69,7 +69,7 @@ ProbeResult InstallationProbes::Probe(int probe) {
   if (value.empty() || text::FindNoCase(value, kStorePackageFamily) != std::u16string::npos) return result;
   std::u16string exe = Unquoted(value);
   if (!platform_.files.FileExists(exe)) return result;
-  auto version = versions_.FixedFileVersion(exe);
+  auto version = platform_.versions.FixedFileVersion(exe);
   if (!version || version->major == 0) return result;
   result.version = version->major;
   result.exeFile = exe;

@@ -8,7 +8,6 @@
 
 #include "outlook/OutlookInstall.h"
 #include "platform/Platform.h"
-#include "platform/VersionResources.h"
 
 namespace zn::outlook {
 
@@ -25,8 +24,7 @@ std::u16string ProbeKey(int probe);
 
 class InstallationProbes {
  public:
-  InstallationProbes(platform::Platform& platform, platform::VersionResources& versions)
-      : platform_(platform), versions_(versions) {}
+  explicit InstallationProbes(platform::Platform& platform) : platform_(platform) {}
 
   ProbeResult Probe(int probe);
   // Always eleven entries, newest version first; duplicates and failed probes have Version 0 and
@@ -35,7 +33,6 @@ class InstallationProbes {
 
  private:
   platform::Platform& platform_;
-  platform::VersionResources& versions_;
 };
 
 }  // namespace zn::outlook

@@ -61,7 +61,8 @@ void OutlookControl::OfferLiveCopyMode() {
 
 bool OutlookControl::CloseOutlookForRun() {
   if (state_.settingUpSchedule) return false;
-  if (Setting(keys::kNoOutlookControl) || !IsProcessRunning(control_, kOutlookProcess)) return false;
+  if (Setting(keys::kNoOutlookControl) || !IsProcessRunning(platform_.processControl, kOutlookProcess))
+    return false;
   if (!Setting(keys::kAutoClose)) {
     view_.ShowMainWindow();
     Message(messages::kCloseOutlook);
@@ -72,7 +73,7 @@ bool OutlookControl::CloseOutlookForRun() {
   view_.ShowWaitWindow(messages::kWaitingForOutlook);
   // Three polite attempts, then three that end the process.
   for (int attempt = -1;; ++attempt) {
-    platform::WindowId window = control_.FindWindowOfClass(kOutlookWindowClass);
+    platform::WindowId window = platform_.processControl.FindWindowOfClass(kOutlookWindowClass);
     if (!window) break;
     if (attempt == 5) {
       Message(messages::kOutlookWillNotClose);
@@ -81,7 +82,7 @@ bool OutlookControl::CloseOutlookForRun() {
       view_.EnableMainWindow();
       return true;
     }
-    CloseWindowAndWait(control_, window, timings_.closeTimeoutMs, attempt >= 2);
+    CloseWindowAndWait(platform_.processControl, window, timings_.closeTimeoutMs, attempt >= 2);
   }
   state_.OutlookAutoClosed = true;
   view_.CloseWaitWindow();
@@ -89,7 +90,7 @@ bool OutlookControl::CloseOutlookForRun() {
 }
 
 void OutlookControl::StartOutlookProgram(const std::vector<TOutlookInstall>& installList) {
-  if (IsProcessRunning(control_, kOutlookProcess) || state_.bOutlookStarted) return;
+  if (IsProcessRunning(platform_.processControl, kOutlookProcess) || state_.bOutlookStarted) return;
   if (Setting(keys::kNoOutlookControl) || !Setting(keys::kAutoStart)) return;
   if (Setting(keys::kAutoStart2) && !state_.OutlookAutoClosed) return;
   for (const auto& install : installList) {

@@ -7,7 +7,6 @@
 #include "outlook/OutlookInstall.h"
 #include "outlook/RunControl.h"
 #include "platform/Platform.h"
-#include "platform/ProcessControl.h"
 
 namespace zn::outlook {
 
@@ -16,9 +15,9 @@ inline constexpr char16_t kOutlookWindowClass[] = u"rctrl_renwnd32";
 
 class OutlookControl {
  public:
-  OutlookControl(platform::Platform& platform, platform::ProcessControl& control, ControlView& view,
-                 RunControlState& state, ControlTimings timings = {})
-      : platform_(platform), control_(control), view_(view), state_(state), timings_(timings) {}
+  OutlookControl(platform::Platform& platform, ControlView& view, RunControlState& state,
+                 ControlTimings timings = {})
+      : platform_(platform), view_(view), state_(state), timings_(timings) {}
 
   // The service LVCService is registered and its program file exists.
   bool LiveCopyServiceInstalled();
@@ -35,7 +34,6 @@ class OutlookControl {
   void Message(const std::u16string& text);
 
   platform::Platform& platform_;
-  platform::ProcessControl& control_;
   ControlView& view_;
   RunControlState& state_;
   ControlTimings timings_;

@@ -78,7 +78,7 @@ bool SyncPrograms::Check(const Program& program, const std::u16string& file, boo
   if (file.empty() || !platform_.files.FileExists(file)) return false;
   bool stillRunning = false;
   if (stop) {
-    if (IsProcessRunning(control_, program.process)) {
+    if (IsProcessRunning(platform_.processControl, program.process)) {
       view_.ShowWaitWindow(messages::Filled(messages::kStoppingSyncProgram, program.name));
       platform_.processes.Run(Quoted(file) + u" /close", platform::kSwShowNormal, false, nullptr);
       state_.stoppedSyncProgram = program.marker;
@@ -87,7 +87,7 @@ bool SyncPrograms::Check(const Program& program, const std::u16string& file, boo
     }
     view_.EnableMainWindow();
   }
-  if (start && !IsProcessRunning(control_, program.process)) {
+  if (start && !IsProcessRunning(platform_.processControl, program.process)) {
     platform_.processes.Run(Quoted(file) + u" /silent", platform::kSwShowNormal, false, nullptr);
   }
   if (stillRunning) {
@@ -101,11 +101,11 @@ bool SyncPrograms::Check(const Program& program, const std::u16string& file, boo
 bool SyncPrograms::WaitUntilEnded(const Program& program) {
   int64_t left = timings_.syncWaitMs;
   for (;;) {
-    if (!IsProcessRunning(control_, program.process)) return false;
+    if (!IsProcessRunning(platform_.processControl, program.process)) return false;
     left -= timings_.tickMs;
     view_.ShowSecondsLeft(static_cast<int>((left + 500) / 1000));
     if (left <= 0) return true;
-    control_.HandleMessages(timings_.tickMs);
+    platform_.processControl.HandleMessages(timings_.tickMs);
   }
 }
 

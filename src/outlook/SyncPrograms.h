@@ -6,7 +6,6 @@
 
 #include "outlook/RunControl.h"
 #include "platform/Platform.h"
-#include "platform/ProcessControl.h"
 
 namespace zn::outlook {
 
@@ -17,9 +16,9 @@ inline constexpr char16_t kSimpleSynProcess[] = u"CBN.SimpleSYN.NET.exe";
 
 class SyncPrograms {
  public:
-  SyncPrograms(platform::Platform& platform, platform::ProcessControl& control, ControlView& view,
-               RunControlState& state, ControlTimings timings = {})
-      : platform_(platform), control_(control), view_(view), state_(state), timings_(timings) {}
+  SyncPrograms(platform::Platform& platform, ControlView& view, RunControlState& state,
+               ControlTimings timings = {})
+      : platform_(platform), view_(view), state_(state), timings_(timings) {}
 
   // With stop: ends the program when it runs (remembering it in the state) and waits for it with a
   // countdown. With start: starts it when it does not run. True when it did not end in time.
@@ -43,7 +42,6 @@ class SyncPrograms {
   std::u16string SimpleSynProgram();
 
   platform::Platform& platform_;
-  platform::ProcessControl& control_;
   ControlView& view_;
   RunControlState& state_;
   ControlTimings timings_;

@@ -44,9 +44,9 @@ bool CheckWindowsStoreVersion(platform::Platform& platform) {
   return platform.files.FolderExists(local + u"Packages\\Microsoft.Office.Desktop_8wekyb3d8bbwe\\");
 }
 
-bool GetOutlookVersionToUse(platform::Platform& platform, platform::VersionResources& versions,
-                            VersionChoiceUi& ui, std::vector<TOutlookInstall>& installList) {
-  installList = InstallationProbes(platform, versions).GetInstalledOutlookVersions();
+bool GetOutlookVersionToUse(platform::Platform& platform, VersionChoiceUi& ui,
+                            std::vector<TOutlookInstall>& installList) {
+  installList = InstallationProbes(platform).GetInstalledOutlookVersions();
   const TOutlookInstall& newest = installList[0];
   const TOutlookInstall& older = installList[1];
   if (newest.Version > 0 && older.Version > 0) {

@@ -8,7 +8,6 @@
 
 #include "outlook/OutlookInstall.h"
 #include "platform/Platform.h"
-#include "platform/VersionResources.h"
 
 namespace zn::outlook {
 
@@ -43,7 +42,7 @@ bool CheckWindowsStoreVersion(platform::Platform& platform);
 
 // Rebuilds installList (OInstallList) and sets ChosenOutlookVersion; true when an Outlook was
 // found. A remembered choice (OutlookToSave) that no longer names an installation is asked again.
-bool GetOutlookVersionToUse(platform::Platform& platform, platform::VersionResources& versions,
-                            VersionChoiceUi& ui, std::vector<TOutlookInstall>& installList);
+bool GetOutlookVersionToUse(platform::Platform& platform, VersionChoiceUi& ui,
+                            std::vector<TOutlookInstall>& installList);
 
 }  // namespace zn::outlook

@@ -107,16 +107,6 @@ void Dump(platform::Registry& registry, const std::u16string& path,
   for (const auto& child : key->SubKeyNames()) Dump(registry, outlook::KeyPath(path, child), out);
 }
 
-class NoDpapi : public platform::Dpapi {
- public:
-  platform::UnprotectResult Unprotect(const std::vector<uint8_t>& blob) override {
-    platform::UnprotectResult r;
-    r.ok = !blob.empty() && blob[0] == 'P';
-    if (r.ok) r.data.assign(blob.begin() + 1, blob.end());
-    return r;
-  }
-};
-
 void CheckDataFiles(const outlook::MailProfile& profile) {
   size_t n = profile.FDataFile.size();
   if (profile.FDataFileRemarks.size() != n || profile.FDataFileSize.size() != n ||
@@ -155,9 +145,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   sections.ContactsServiceUid(kProfile);
   sections.HasDefaultNonInternetStore(kProfile);
 
-  NoDpapi dpapi;
   std::vector<outlook::TAccount> accounts;
-  outlook::AccountReader(fake.platform, dpapi, u"16")
+  outlook::AccountReader(fake.platform, u"16")
       .ReadAccounts(outlook::KeyPath(kProfile, outlook::layout::kAccountManager), accounts);
 
   std::u16string name(reinterpret_cast<const char16_t*>(data), size / 2);

@@ -11,8 +11,7 @@ struct RegistryPlatform {
   explicit RegistryPlatform(const RegistryFactory& factory) : under(factory.make()) {}
   RegistryUnderTest under;
   FakePlatform fake;
-  platform::Platform platform{*under.registry, fake.files,  fake.volumes,   fake.folders,  fake.shell,
-                              fake.system,     fake.locale, fake.processes, fake.prompter, fake.codePage};
+  platform::Platform platform = platform::Overridden(fake.platform, {.registry = &*under.registry});
 };
 
 }  // namespace zn::test

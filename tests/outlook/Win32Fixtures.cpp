@@ -40,12 +40,6 @@ Bytes ProtectedPassword(std::u16string_view password, bool marker) {
   return blob;
 }
 
-platform::Platform ScriptedBoxes(platform::Win32Adapters& adapters, platform::Prompter& prompter) {
-  return platform::Platform{adapters.registry, adapters.files,   adapters.volumes, adapters.folders,
-                            adapters.shell,    adapters.system,  adapters.locale,  adapters.processes,
-                            prompter,          adapters.codePage};
-}
-
 SandboxLift::SandboxLift(const RegistrySandbox& sandbox) : sandbox_(sandbox) {
   RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
   RegOverridePredefKey(HKEY_LOCAL_MACHINE, nullptr);

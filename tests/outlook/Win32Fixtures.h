@@ -9,7 +9,6 @@
 
 #include "ProfileFixture.h"
 #include "platform/Dpapi.h"
-#include "platform/win32/Win32Platform.h"
 #include "support/RegistrySandbox.h"
 
 namespace zn::test {
@@ -21,10 +20,6 @@ std::u16string SyncServiceDouble();
 std::u16string Quoted(std::u16string_view path);
 // The password as Outlook stores it: with marker 02 (as for POP3, IMAP, SMTP and EAS) or without.
 Bytes ProtectedPassword(std::u16string_view password, bool marker);
-
-// The real Windows services with message boxes answered by a script (a real one would wait for a
-// user forever).
-platform::Platform ScriptedBoxes(platform::Win32Adapters& adapters, platform::Prompter& prompter);
 
 // Wine keeps the DPAPI keys and the crypto providers in the registry, which a RegistrySandbox hides:
 // while this object lives, the predefined keys are the real ones again.

@@ -36,12 +36,12 @@ class ControlTest : public testing::Test {
   }
 
   test::FakePlatform fake_;
-  test::FakeProcessControl control_;
+  test::FakeProcessControl& control_ = fake_.processControl;
   test::RecordingView view_;
   RunControlState state_;
   foundation::SettingsStore settings_{fake_.platform};
   foundation::RegistryHelpers reg_{fake_.registry, fake_.system};
-  OutlookControl outlook_{fake_.platform, control_, view_, state_};
+  OutlookControl outlook_{fake_.platform, view_, state_};
 };
 
 TEST_F(ControlTest, NothingToCloseWhenOutlookIsNotRunningOrStaysOpenOnPurpose) {
@@ -178,7 +178,7 @@ class SyncTest : public ControlTest {
                      u"apppath", u"C:\\Programme\\SYNCING.NET");
     if (withProgram) fake_.files.AddFile(u"C:\\Programme\\SYNCING.NET\\bin\\SyncService.exe", "MZ");
   }
-  SyncPrograms sync_{fake_.platform, control_, view_, state_};
+  SyncPrograms sync_{fake_.platform, view_, state_};
 };
 
 TEST_F(SyncTest, StopsSyncingNetAndWaitsUntilItHasEnded) {

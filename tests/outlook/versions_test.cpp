@@ -26,16 +26,15 @@ class VersionsTest : public testing::Test {
   void Install(int probe, const std::u16string& exe, uint16_t major, const std::u16string& bitness = u"") {
     reg_.WriteString(kLm, ProbeKey(probe), u"", exe);
     fake_.files.AddFile(exe, "MZ");
-    versions_.majors[text::Upper(exe)] = major;
+    fake_.versions.majors[text::Upper(exe)] = major;
     if (!bitness.empty()) {
       reg_.WriteString(kLm, u"Software\\Microsoft\\Office\\" + text::IntText(major) + u".0\\Outlook",
                        u"Bitness", bitness);
     }
   }
-  bool Choose() { return GetOutlookVersionToUse(fake_.platform, versions_, chooser_, list_); }
+  bool Choose() { return GetOutlookVersionToUse(fake_.platform, chooser_, list_); }
 
   test::FakePlatform fake_;
-  test::FakeVersionResources versions_;
   test::ScriptedChooser chooser_;
   foundation::RegistryHelpers reg_{fake_.registry, fake_.system};
   std::vector<TOutlookInstall> list_;
@@ -58,7 +57,7 @@ TEST_F(VersionsTest, OneInstallationFoundThreeTimesIsListedOnce) {
   Install(1, exe, 16, u"x64");
   Install(2, exe, 16);
   Install(7, u"\"" + exe + u"\"", 16);
-  auto list = InstallationProbes(fake_.platform, versions_).GetInstalledOutlookVersions();
+  auto list = InstallationProbes(fake_.platform).GetInstalledOutlookVersions();
   ASSERT_EQ(list.size(), 11u);
   EXPECT_EQ(list[0].Version, 16);
   EXPECT_EQ(list[0].Installation, 1);
@@ -78,7 +77,7 @@ TEST_F(VersionsTest, StoreEditionsMissingFilesAndFilesWithoutVersionAreIgnored) 
   reg_.WriteString(kLm, ProbeKey(3), u"", u"C:\\ohne\\OUTLOOK.EXE");
   fake_.files.AddFile(u"C:\\ohne\\OUTLOOK.EXE", "MZ");
   Install(8, u"C:\\Office14\\OUTLOOK.EXE", 14);
-  auto list = InstallationProbes(fake_.platform, versions_).GetInstalledOutlookVersions();
+  auto list = InstallationProbes(fake_.platform).GetInstalledOutlookVersions();
   EXPECT_EQ(list[0].Version, 14);
   EXPECT_EQ(list[0].NameAndBit, u"Outlook 2010 (32 Bit)") << "Bitness missing";
   EXPECT_EQ(list[1].Version, 0);
@@ -95,8 +94,7 @@ TEST_F(VersionsTest, DisplayNames) {
   for (const auto& c : cases)
     EXPECT_EQ(OutlookDisplayName(c.version, c.windows), c.name) << test::PrintToString(c.version);
   Install(1, u"C:\\O11\\OUTLOOK.EXE", 11, u"x64");
-  EXPECT_EQ(InstallationProbes(fake_.platform, versions_).GetInstalledOutlookVersions()[0].NameAndBit,
-            u"Outlook 2003")
+  EXPECT_EQ(InstallationProbes(fake_.platform).GetInstalledOutlookVersions()[0].NameAndBit, u"Outlook 2003")
       << "no bitness before Outlook 2010";
 }
 
@@ -146,7 +144,7 @@ TEST_F(VersionsTest, OneInstallationIsChosenSilentlyAndNoneKeepsTheLastChoice) {
   EXPECT_TRUE(chooser_.requests.empty());
 
   test::FakePlatform empty;
-  EXPECT_FALSE(GetOutlookVersionToUse(empty.platform, versions_, chooser_, list_));
+  EXPECT_FALSE(GetOutlookVersionToUse(empty.platform, chooser_, list_));
   EXPECT_EQ(ChosenOutlookVersion(), u"14");
   EXPECT_TRUE(empty.prompter.shown().empty()) << "no Store edition installed";
 }

@@ -12,7 +12,6 @@
 #include "outlook/ProcessPrimitives.h"
 #include "outlook/SyncPrograms.h"
 #include "platform/win32/Win32Platform.h"
-#include "platform/win32/Win32ProcessControl.h"
 #include "support/RegistrySandbox.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempFolder.h"
@@ -60,8 +59,9 @@ class Win32Control : public testing::Test {
   test::TempFolder tmp_;
   platform::Win32Adapters adapters_;
   test::ScriptedPrompter prompter_;
-  platform::Platform platform_ = test::ScriptedBoxes(adapters_, prompter_);
-  platform::Win32ProcessControl control_;
+  // Message boxes answered by a script: a real one would wait for a user forever.
+  platform::Platform platform_ = platform::Overridden(adapters_.Bind(), {.prompter = &prompter_});
+  platform::ProcessControl& control_ = platform_.processControl;
   foundation::SettingsStore settings_{platform_};
   foundation::RegistryHelpers reg_{platform_.registry, platform_.system};
   test::RecordingView view_;
@@ -72,7 +72,7 @@ class Win32Control : public testing::Test {
 TEST_F(Win32Control, ClosesOutlookPolitely) {
   StartOutlook(u"/log:\"" + tmp_ / u"outlook.log" + u"\"");
   settings_.WriteSettingBool(u"ZNautoClose", true);
-  EXPECT_FALSE(OutlookControl(platform_, control_, view_, state_).CloseOutlookForRun());
+  EXPECT_FALSE(OutlookControl(platform_, view_, state_).CloseOutlookForRun());
   EXPECT_TRUE(state_.OutlookAutoClosed);
   EXPECT_TRUE(test::WaitFor([&] { return !IsProcessRunning(control_, u"outlook.exe"); }));
   std::string log = Log(tmp_ / u"outlook.log");
@@ -83,7 +83,7 @@ TEST_F(Win32Control, ClosesOutlookPolitely) {
 TEST_F(Win32Control, EndsAnOutlookThatRefusesToClose) {
   StartOutlook(u"/refuse /log:\"" + tmp_ / u"outlook.log" + u"\"");
   settings_.WriteSettingBool(u"ZNautoClose", true);
-  EXPECT_FALSE(OutlookControl(platform_, control_, view_, state_, fast_).CloseOutlookForRun());
+  EXPECT_FALSE(OutlookControl(platform_, view_, state_, fast_).CloseOutlookForRun());
   EXPECT_FALSE(IsProcessRunning(control_, u"outlook.exe"));
   std::string log = Log(tmp_ / u"outlook.log");
   EXPECT_EQ(Count(log, "WM_CLOSE"), 4u) << "three polite attempts, the fourth ends it: " << log;
@@ -95,7 +95,7 @@ TEST_F(Win32Control, StartsTheChosenOutlookAgain) {
   settings_.WriteSettingBool(u"ZNautoStart", true);
   std::vector<TOutlookInstall> installs(11);
   installs[0] = {16, 1, u"Outlook ab 2016", u"Outlook ab 2016 (64 Bit)", test::OutlookDouble(16)};
-  OutlookControl(platform_, control_, view_, state_).StartOutlookProgram(installs);
+  OutlookControl(platform_, view_, state_).StartOutlookProgram(installs);
   EXPECT_TRUE(state_.bOutlookStarted);
   EXPECT_TRUE(test::WaitFor([&] { return control_.FindWindowOfClass(kOutlookWindowClass) != 0; }));
   EXPECT_TRUE(KillProcessByName(control_, u"outlook.exe"));
@@ -107,7 +107,7 @@ TEST_F(Win32Control, StopsAndRestartsSyncingNet) {
   InstallSyncDouble(program, "CloseDelayMs=1200\r\n");
   reg_.WriteString(foundation::kRootCurrentUser, u"Software\\ASBYTE\\SYNCING.NET", u"apppath",
                    tmp_ / u"SYNCING.NET");
-  SyncPrograms sync(platform_, control_, view_, state_);
+  SyncPrograms sync(platform_, view_, state_);
 
   EXPECT_FALSE(sync.CheckSyncingNet(true, false));
   ASSERT_TRUE(test::WaitFor([&] { return IsProcessRunning(control_, kSyncingNetProcess); }));
@@ -129,7 +129,7 @@ TEST_F(Win32Control, ReportsASimpleSynThatDoesNotEnd) {
   std::u16string program = tmp_ / u"SimpleSYN\\CBN.SimpleSYN.NET.exe";
   InstallSyncDouble(program, "IgnoreClose=1\r\n");
   reg_.WriteString(foundation::kRootLocalMachine, u"SOFTWARE\\creativbox.net\\SimpleSYN", u"Path", program);
-  SyncPrograms sync(platform_, control_, view_, state_, fast_);
+  SyncPrograms sync(platform_, view_, state_, fast_);
   EXPECT_FALSE(sync.CheckSimpleSyn(true, false));
   ASSERT_TRUE(test::WaitFor([&] { return IsProcessRunning(control_, kSimpleSynProcess); }));
 

@@ -1,6 +1,7 @@
 #pragma once
 // A whole platform in memory for native tests: the in-memory registry and file system and small
-// scripted stand-ins for the rest. Tests set the fields they care about.
+// scripted stand-ins for the rest. Tests set the fields they care about. Cryptography is the real
+// adapter of the build (OpenSSL natively, CNG on Windows).
 
 #include <map>
 #include <string>
@@ -9,10 +10,26 @@
 #include "platform/Platform.h"
 #include "platform/memory/MemoryRegistry.h"
 #include "platform/portable/Windows1252.h"
+#include "support/FakeDpapi.h"
+#include "support/FakeProcessControl.h"
+#include "support/FakeVersionResources.h"
+#include "support/MemoryFileStreams.h"
 #include "support/MemoryFileSystem.h"
 #include "support/ScriptedPrompter.h"
 
+#ifdef _WIN32
+#include "platform/win32/Win32Crypto.h"
+#else
+#include "platform/openssl/OpenSslCrypto.h"
+#endif
+
 namespace zn::test {
+
+#ifdef _WIN32
+using BuildCrypto = platform::Win32Crypto;
+#else
+using BuildCrypto = platform::OpenSslCrypto;
+#endif
 
 class FakeVolumes : public platform::Volumes {
  public:
@@ -109,15 +126,21 @@ class FakeProcesses : public platform::Processes {
 struct FakePlatform {
   platform::MemoryRegistry registry;
   MemoryFileSystem files;
+  MemoryFileStreams streams{files};
   FakeVolumes volumes;
   FakeShellFolders folders;
   FakeShell shell;
   FakeSystem system;
   FakeLocale locale;
   FakeProcesses processes;
+  FakeProcessControl processControl;
   ScriptedPrompter prompter;
   platform::Windows1252 codePage;
-  platform::Platform platform{registry, files, volumes, folders, shell, system, locale, processes, prompter, codePage};
+  BuildCrypto crypto;
+  FakeDpapi dpapi;
+  FakeVersionResources versions;
+  platform::Platform platform{registry,  files,          streams,  volumes,  folders, shell, system,  locale,
+                              processes, processControl, prompter, codePage, crypto,  dpapi, versions};
 
   FakePlatform();
 };

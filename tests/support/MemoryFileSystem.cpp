@@ -21,7 +21,24 @@ bool MaskMatches(std::u16string_view mask, std::u16string_view name) {
 
 }  // namespace
 
-MemoryFileSystem::MemoryFileSystem() { AddFolder(u"C:\\"); }
+MemoryFileSystem::MemoryFileSystem() {
+  AddFolder(u"C:\\");
+}
+
+void MemoryFileSystem::DenyWrites(std::u16string_view folder) {
+  std::lock_guard lock(mutex_);
+  deniedFolders_.insert(Key(folder));
+}
+
+void MemoryFileSystem::LockAttributes(std::u16string_view path) {
+  std::lock_guard lock(mutex_);
+  lockedAttributes_.insert(Key(path));
+}
+
+void MemoryFileSystem::HoldOpen(std::u16string_view path) {
+  std::lock_guard lock(mutex_);
+  heldOpen_.insert(Key(path));
+}
 
 std::u16string MemoryFileSystem::Key(std::u16string_view path) {
   std::u16string key = text::Upper(path);
@@ -40,12 +57,23 @@ bool MemoryFileSystem::WriteDenied(std::u16string_view path) const {
   return deniedFolders_.count(Parent(path)) > 0;
 }
 
+bool MemoryFileSystem::StreamOpen(const std::u16string& key) const {
+  return streams_.count(key) > 0;
+}
+
+bool MemoryFileSystem::StreamWriting(const std::u16string& key) const {
+  auto it = streams_.find(key);
+  return it != streams_.end() && it->second.writers > 0;
+}
+
 void MemoryFileSystem::AddFile(std::u16string_view path, std::string_view bytes, uint32_t attributes) {
+  std::lock_guard lock(mutex_);
   AddFolder(Parent(path));
   files_[Key(path)] = File{std::u16string(path), std::string(bytes), attributes};
 }
 
 void MemoryFileSystem::AddFolder(std::u16string_view path) {
+  std::lock_guard lock(mutex_);
   std::u16string created(path);
   while (created.size() > 3 && created.back() == u'\\') created.pop_back();
   for (std::u16string folder = created; folder.size() >= 3; folder = Parent(folder)) {
@@ -55,29 +83,39 @@ void MemoryFileSystem::AddFolder(std::u16string_view path) {
 }
 
 std::string MemoryFileSystem::Content(std::u16string_view path) const {
+  std::lock_guard lock(mutex_);
   auto it = files_.find(Key(path));
   return it == files_.end() ? std::string() : it->second.bytes;
 }
 
-bool MemoryFileSystem::FileExists(std::u16string_view path) { return files_.count(Key(path)) > 0; }
+bool MemoryFileSystem::FileExists(std::u16string_view path) {
+  std::lock_guard lock(mutex_);
+  return files_.count(Key(path)) > 0;
+}
 
-bool MemoryFileSystem::FolderExists(std::u16string_view path) { return folders_.count(Key(path)) > 0; }
+bool MemoryFileSystem::FolderExists(std::u16string_view path) {
+  std::lock_guard lock(mutex_);
+  return folders_.count(Key(path)) > 0;
+}
 
 std::optional<platform::FileInfo> MemoryFileSystem::Stat(std::u16string_view path) {
+  std::lock_guard lock(mutex_);
   if (auto it = files_.find(Key(path)); it != files_.end()) {
-    return platform::FileInfo{u"", it->second.attributes, it->second.bytes.size(), 0};
+    return platform::FileInfo{u"", it->second.attributes, it->second.bytes.size(), it->second.lastWrite};
   }
   if (FolderExists(path)) return platform::FileInfo{u"", platform::kAttrDirectory, 0, 0};
   return std::nullopt;
 }
 
 std::optional<uint64_t> MemoryFileSystem::TargetSize(std::u16string_view path) {
+  std::lock_guard lock(mutex_);
   auto it = files_.find(Key(path));
   if (it == files_.end()) return std::nullopt;
   return it->second.bytes.size();
 }
 
 bool MemoryFileSystem::SetAttributes(std::u16string_view path, uint32_t attributes) {
+  std::lock_guard lock(mutex_);
   auto it = files_.find(Key(path));
   if (it == files_.end() || lockedAttributes_.count(Key(path))) return false;
   it->second.attributes = attributes;
@@ -85,12 +123,13 @@ bool MemoryFileSystem::SetAttributes(std::u16string_view path, uint32_t attribut
 }
 
 std::vector<platform::FileInfo> MemoryFileSystem::List(std::u16string_view folder, std::u16string_view mask) {
+  std::lock_guard lock(mutex_);
   std::vector<platform::FileInfo> entries;
   std::u16string parent = Key(folder);
   auto name = [](const std::u16string& path) { return path.substr(path.find_last_of(u'\\') + 1); };
   for (const auto& [key, file] : files_) {
     if (Parent(key) == parent && MaskMatches(mask, name(file.path))) {
-      entries.push_back({name(file.path), file.attributes, file.bytes.size(), 0});
+      entries.push_back({name(file.path), file.attributes, file.bytes.size(), file.lastWrite});
     }
   }
   for (const auto& [key, path] : folders_) {
@@ -102,30 +141,37 @@ std::vector<platform::FileInfo> MemoryFileSystem::List(std::u16string_view folde
 }
 
 bool MemoryFileSystem::CanOpen(std::u16string_view path, platform::OpenCheck check) {
+  std::lock_guard lock(mutex_);
   if (!FileExists(path)) return false;
-  return check == platform::OpenCheck::ReadShared || heldOpen_.count(Key(path)) == 0;
+  if (check == platform::OpenCheck::ReadShared) return true;
+  return heldOpen_.count(Key(path)) == 0 && !StreamOpen(Key(path));
 }
 
 bool MemoryFileSystem::HasAccess(std::u16string_view path, uint32_t rights) {
+  std::lock_guard lock(mutex_);
   if (!FileExists(path) && !FolderExists(path)) return false;
   return !(rights & platform::kGenericWrite) || deniedFolders_.count(Key(path)) == 0;
 }
 
 uint32_t MemoryFileSystem::ReadAll(std::u16string_view path, std::string& bytes) {
+  std::lock_guard lock(mutex_);
   auto it = files_.find(Key(path));
-  if (it == files_.end()) return FolderExists(Parent(path)) ? platform::kErrorFileNotFound : platform::kErrorPathNotFound;
+  if (it == files_.end())
+    return FolderExists(Parent(path)) ? platform::kErrorFileNotFound : platform::kErrorPathNotFound;
   if (heldOpen_.count(Key(path))) return platform::kErrorSharingViolation;
   bytes = it->second.bytes;
   return 0;
 }
 
 uint32_t MemoryFileSystem::WriteAll(std::u16string_view path, std::string_view bytes) {
+  std::lock_guard lock(mutex_);
   if (!FolderExists(Parent(path))) return platform::kErrorPathNotFound;
   auto it = files_.find(Key(path));
   if (WriteDenied(path) || heldOpen_.count(Key(path)) ||
       (it != files_.end() && (it->second.attributes & platform::kAttrReadOnly))) {
     return platform::kErrorAccessDenied;
   }
+  if (StreamOpen(Key(path))) return platform::kErrorSharingViolation;
   if (it == files_.end()) {
     files_[Key(path)] = File{std::u16string(path), std::string(bytes), platform::kAttrArchive};
   } else {
@@ -135,6 +181,7 @@ uint32_t MemoryFileSystem::WriteAll(std::u16string_view path, std::string_view b
 }
 
 uint32_t MemoryFileSystem::MakeFolders(std::u16string_view path) {
+  std::lock_guard lock(mutex_);
   std::u16string key = Key(path);
   if (key.empty() || folders_.count(key)) return 0;
   if (key.size() <= 3) return platform::kErrorPathNotFound;  // a drive that does not exist
@@ -147,11 +194,13 @@ uint32_t MemoryFileSystem::MakeFolders(std::u16string_view path) {
 }
 
 bool MemoryFileSystem::RemoveFile(std::u16string_view path) {
-  if (WriteDenied(path) || heldOpen_.count(Key(path))) return false;
+  std::lock_guard lock(mutex_);
+  if (WriteDenied(path) || heldOpen_.count(Key(path)) || StreamOpen(Key(path))) return false;
   return files_.erase(Key(path)) > 0;
 }
 
 bool MemoryFileSystem::RemoveFolder(std::u16string_view path) {
+  std::lock_guard lock(mutex_);
   std::u16string key = Key(path);
   for (const auto& [k, f] : files_) {
     if (Parent(k) == key) return false;
@@ -163,8 +212,10 @@ bool MemoryFileSystem::RemoveFolder(std::u16string_view path) {
 }
 
 bool MemoryFileSystem::Rename(std::u16string_view from, std::u16string_view to, bool replace) {
+  std::lock_guard lock(mutex_);
   auto it = files_.find(Key(from));
   if (it == files_.end() || (!replace && FileExists(to)) || WriteDenied(to)) return false;
+  if (StreamOpen(Key(from)) || StreamOpen(Key(to))) return false;
   File moved = it->second;
   moved.path = std::u16string(to);
   files_.erase(it);
@@ -173,13 +224,16 @@ bool MemoryFileSystem::Rename(std::u16string_view from, std::u16string_view to, 
 }
 
 bool MemoryFileSystem::CopyTo(std::u16string_view from, std::u16string_view to, bool replace) {
+  std::lock_guard lock(mutex_);
   auto it = files_.find(Key(from));
   if (it == files_.end() || (!replace && FileExists(to)) || WriteDenied(to)) return false;
-  files_[Key(to)] = File{std::u16string(to), it->second.bytes, it->second.attributes};
+  if (StreamWriting(Key(from)) || StreamOpen(Key(to))) return false;
+  files_[Key(to)] = File{std::u16string(to), it->second.bytes, it->second.attributes, it->second.lastWrite};
   return true;
 }
 
 bool MemoryFileSystem::SetCurrentFolder(std::u16string_view path) {
+  std::lock_guard lock(mutex_);
   if (!FolderExists(path)) return false;
   current_ = path;
   return true;

@@ -2,9 +2,11 @@
 // Files and folders in memory for native tests, with faults a test can switch on: folders that
 // refuse new files, files whose attributes cannot be changed, files another program holds open.
 // Paths are Windows paths ("C:\a\b.txt"), compared without case. Only drive C: exists at first;
-// AddFile and AddFolder bring their drive with them.
+// AddFile and AddFolder bring their drive with them. MemoryFileStreams opens the same files piece
+// by piece; calls may come from several threads.
 
 #include <map>
+#include <mutex>
 #include <set>
 #include <string>
 
@@ -17,12 +19,13 @@ class MemoryFileSystem : public platform::FileSystem {
   MemoryFileSystem();
 
   // Fixture helpers.
-  void AddFile(std::u16string_view path, std::string_view bytes, uint32_t attributes = platform::kAttrArchive);
+  void AddFile(std::u16string_view path, std::string_view bytes,
+               uint32_t attributes = platform::kAttrArchive);
   void AddFolder(std::u16string_view path);
   std::string Content(std::u16string_view path) const;
-  void DenyWrites(std::u16string_view folder) { deniedFolders_.insert(Key(folder)); }
-  void LockAttributes(std::u16string_view path) { lockedAttributes_.insert(Key(path)); }
-  void HoldOpen(std::u16string_view path) { heldOpen_.insert(Key(path)); }
+  void DenyWrites(std::u16string_view folder);
+  void LockAttributes(std::u16string_view path);
+  void HoldOpen(std::u16string_view path);
 
   bool FileExists(std::u16string_view path) override;
   bool FolderExists(std::u16string_view path) override;
@@ -43,18 +46,31 @@ class MemoryFileSystem : public platform::FileSystem {
   std::u16string CurrentFolder() override { return current_; }
 
  private:
+  friend class MemoryFileStreams;
+  friend class MemoryFileStream;
+
   struct File {
     std::u16string path;  // as created
     std::string bytes;
     uint32_t attributes;
+    uint64_t lastWrite = 0;
+  };
+  // Streams open on a file. As with the Win32 adapter, every stream lets others read but not
+  // write: readers keep writers out, a writer keeps everyone else's streams out.
+  struct Streams {
+    int readers = 0, writers = 0;
   };
   static std::u16string Key(std::u16string_view path);
   static std::u16string Parent(std::u16string_view path);
   bool WriteDenied(std::u16string_view path) const;
+  bool StreamOpen(const std::u16string& key) const;
+  bool StreamWriting(const std::u16string& key) const;
 
+  mutable std::recursive_mutex mutex_;
   std::map<std::u16string, File> files_;
   std::map<std::u16string, std::u16string> folders_;  // key -> path as created
   std::set<std::u16string> deniedFolders_, lockedAttributes_, heldOpen_;
+  std::map<std::u16string, Streams> streams_;  // by key, only while some are open
   std::u16string current_ = u"C:\\";
 };
 

@@ -1,0 +1,18 @@
+#pragma once
+// A stand-in for the data protection of the user.
+
+#include <string>
+#include <vector>
+
+#include "platform/Dpapi.h"
+
+namespace zn::test {
+
+// "Protects" by putting the marker "DP" in front of the bytes; anything else does not decrypt.
+class FakeDpapi : public platform::Dpapi {
+ public:
+  static std::vector<uint8_t> Protect(std::u16string_view password);
+  platform::UnprotectResult Unprotect(const std::vector<uint8_t>& blob) override;
+};
+
+}  // namespace zn::test
