@@ -3,6 +3,7 @@
 #include <windows.h>
 #include <commdlg.h>
 #include <shlobj.h>
+#include <winspool.h>
 
 #include <vector>
 
@@ -77,6 +78,10 @@ std::optional<std::u16string> ChooseFolder(Form* owner, const std::u16string& pr
 }
 
 PrinterSetupResult ShowPrinterSetup(Form* owner) {
+  // Without a printer the caller explains it in its own words, instead of the system's notice.
+  DWORD needed = 0, count = 0;
+  EnumPrintersW(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 4, nullptr, 0, &needed, &count);
+  if (needed == 0) return PrinterSetupResult::NoPrinter;
   PRINTDLGW dialog{};
   dialog.lStructSize = sizeof(dialog);
   dialog.hwndOwner = owner ? owner->Handle() : nullptr;

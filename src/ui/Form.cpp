@@ -6,6 +6,7 @@
 #include "platform/win32/Wide.h"
 #include "text/Utf.h"
 #include "ui/Button.h"
+#include "ui/FlatButton.h"
 #include "ui/MessageLoop.h"
 #include "ui/Style.h"
 #include "ui/Timer.h"
@@ -287,9 +288,9 @@ LRESULT Form::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       if (HandleCommand(wParam, lParam)) return 0;
       break;
     case DM_GETDEFID: {
-      Control* focused = Control::FromHandle(GetFocus());
-      Button* target = dynamic_cast<Button*>(focused);
-      if (!target) target = defaultButton_;
+      // Enter presses the focused button (a flat one too), else the default button.
+      Control* target = Control::FromHandle(GetFocus());
+      if (!dynamic_cast<Button*>(target) && !dynamic_cast<FlatButton*>(target)) target = defaultButton_;
       if (!target) return 0;
       return MAKELRESULT(GetDlgCtrlID(target->Handle()), DC_HASDEFID);
     }

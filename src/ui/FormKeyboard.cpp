@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "ui/Button.h"
+#include "ui/FlatButton.h"
 #include "ui/Form.h"
 #include "ui/MainMenu.h"
 #include "ui/SideMenu.h"
@@ -50,11 +51,12 @@ bool Form::HandleCommand(WPARAM wParam, LPARAM lParam) {
   return true;
 }
 
-// Enter on a default button that sits inside a panel arrives with its identifier only.
+// Enter on a default or focused button that sits inside a panel arrives with its identifier only.
 void Form::ClickDefaultOrFocused(int id) {
   auto it = controlIds_.find(id);
   if (it == controlIds_.end()) return;
   if (auto* button = dynamic_cast<Button*>(it->second)) button->Click();
+  else if (auto* flat = dynamic_cast<FlatButton*>(it->second)) flat->Click();
 }
 
 void Form::HandleEscape() {

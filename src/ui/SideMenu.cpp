@@ -29,6 +29,7 @@ void SideMenuEntry::Click() {
 
 LRESULT SideMenuEntry::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   // Up and down move through the entries, as in a menu.
+  if (message == WM_GETDLGCODE) return FlatButton::WindowProc(message, wParam, lParam) | DLGC_WANTARROWS;
   if (message == WM_KEYDOWN && (wParam == VK_DOWN || wParam == VK_UP)) {
     OwnerForm().FocusNextControl(wParam == VK_UP);
     return 0;

@@ -66,6 +66,14 @@ Control& UiDriver::UsableControl(std::u16string_view name) const {
 
 // --- Acting
 
+void UiDriver::Focus(std::u16string_view name) {
+  Control& control = UsableControl(name);
+  SetForegroundWindow(GetAncestor(control.Handle(), GA_ROOT));
+  control.SetFocus();
+  RaiseHandlerError();
+  Pump();
+}
+
 void UiDriver::Click(std::u16string_view name) {
   Control& control = UsableControl(name);
   if (dynamic_cast<Button*>(&control) || dynamic_cast<ToggleButton*>(&control) ||

@@ -36,6 +36,8 @@ class UiDriver {
   bool Has(std::u16string_view name) const { return form_.FindComponent(name) != nullptr; }
 
   // --- Acting
+  // Puts the focus into the control, as a click into a field does.
+  void Focus(std::u16string_view name);
   // Buttons, check boxes, radio buttons, links, side-menu entries, pictures.
   void Click(std::u16string_view name);
   // Clicks a check box or radio button when its state differs.
