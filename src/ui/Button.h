@@ -3,6 +3,7 @@
 // closes a modal form when the button is clicked.
 
 #include <windows.h>
+
 #include <commctrl.h>
 
 #include <functional>

@@ -11,7 +11,8 @@ namespace zn::ui {
 
 Bitmap CaptureForm(Form& form) {
   HWND hwnd = form.Handle();
-  RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  RedrawWindow(hwnd, nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
   ProcessMessages();
   RECT window;
   GetWindowRect(hwnd, &window);
@@ -21,6 +22,8 @@ Bitmap CaptureForm(Form& form) {
   return picture;
 }
 
-bool SaveFormPicture(Form& form, const std::u16string& path) { return SavePngFile(CaptureForm(form), path); }
+bool SaveFormPicture(Form& form, const std::u16string& path) {
+  return SavePngFile(CaptureForm(form), path);
+}
 
 }  // namespace zn::ui

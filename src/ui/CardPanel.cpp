@@ -33,8 +33,10 @@ CardPanel::CardPanel(Control& parent, std::u16string name, const Rect& bounds)
 
 void CardPanel::AddCard(Card& card) {
   cards_.push_back(&card);
-  if (active_ < 0) active_ = 0;
-  else card.SetVisible(false);
+  if (active_ < 0)
+    active_ = 0;
+  else
+    card.SetVisible(false);
 }
 
 void CardPanel::RemoveCard(Card& card) {
@@ -54,16 +56,21 @@ void CardPanel::SetActiveCard(int index) {
   if (onCardChange) onCardChange(previous, index);
 }
 
-void CardPanel::SetActiveCard(const Card& card) { SetActiveCard(card.Index()); }
+void CardPanel::SetActiveCard(const Card& card) {
+  SetActiveCard(card.Index());
+}
 
 Card::Card(CardPanel& panel, std::u16string name, std::u16string_view caption)
-    : Container(panel, std::move(name), Rect{0, 0, panel.Bounds().width, panel.Bounds().height}), panel_(panel) {
+    : Container(panel, std::move(name), Rect{0, 0, panel.Bounds().width, panel.Bounds().height}),
+      panel_(panel) {
   SetAnchors(kAnchorAll);
   if (!caption.empty()) SetWindowTextW(Handle(), platform::Wide(caption).c_str());
   panel_.AddCard(*this);
 }
 
-Card::~Card() { panel_.RemoveCard(*this); }
+Card::~Card() {
+  panel_.RemoveCard(*this);
+}
 
 int Card::Index() const {
   for (int i = 0; i < panel_.CardCount(); ++i)

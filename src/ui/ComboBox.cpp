@@ -9,8 +9,9 @@ namespace zn::ui {
 
 ComboBox::ComboBox(Control& parent, std::u16string name, const Rect& bounds, bool editable)
     : Control(parent, std::move(name), Rect{bounds.left, bounds.top, bounds.width, bounds.height + 200}) {
-  CreateHandle(L"COMBOBOX", WS_TABSTOP | WS_VSCROLL | (editable ? CBS_DROPDOWN | CBS_AUTOHSCROLL : CBS_DROPDOWNLIST),
-               0, u"");
+  CreateHandle(L"COMBOBOX",
+               WS_TABSTOP | WS_VSCROLL | (editable ? CBS_DROPDOWN | CBS_AUTOHSCROLL : CBS_DROPDOWNLIST), 0,
+               u"");
 }
 
 int ComboBox::Add(std::u16string_view text, std::u16string data) {
@@ -25,7 +26,9 @@ void ComboBox::Clear() {
   data_.clear();
 }
 
-int ComboBox::Count() const { return static_cast<int>(SendMessageW(Handle(), CB_GETCOUNT, 0, 0)); }
+int ComboBox::Count() const {
+  return static_cast<int>(SendMessageW(Handle(), CB_GETCOUNT, 0, 0));
+}
 
 std::u16string ComboBox::ItemText(int index) const {
   LRESULT length = SendMessageW(Handle(), CB_GETLBTEXTLEN, index, 0);
@@ -41,9 +44,13 @@ int ComboBox::IndexOf(std::u16string_view text) const {
   return -1;
 }
 
-int ComboBox::SelectedIndex() const { return static_cast<int>(SendMessageW(Handle(), CB_GETCURSEL, 0, 0)); }
+int ComboBox::SelectedIndex() const {
+  return static_cast<int>(SendMessageW(Handle(), CB_GETCURSEL, 0, 0));
+}
 
-void ComboBox::SetSelectedIndex(int index) { SendMessageW(Handle(), CB_SETCURSEL, index, 0); }
+void ComboBox::SetSelectedIndex(int index) {
+  SendMessageW(Handle(), CB_SETCURSEL, index, 0);
+}
 
 bool ComboBox::OnCommand(WORD code) {
   if (code != CBN_SELCHANGE) return false;

@@ -1,6 +1,7 @@
 #include "ui/CommonDialogs.h"
 
 #include <windows.h>
+
 #include <commdlg.h>
 #include <shlobj.h>
 #include <winspool.h>

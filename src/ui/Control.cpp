@@ -79,13 +79,15 @@ const wchar_t* Control::OwnWindowClass(const wchar_t* name, UINT classStyle) {
 void Control::CreateHandle(const wchar_t* windowClass, DWORD style, DWORD exStyle, std::u16string_view text) {
   WNDCLASSEXW info{};
   info.cbSize = sizeof(info);
-  ownClass_ = GetClassInfoExW(GetModuleHandleW(nullptr), windowClass, &info) && info.lpfnWndProc == OwnClassProc;
+  ownClass_ =
+      GetClassInfoExW(GetModuleHandleW(nullptr), windowClass, &info) && info.lpfnWndProc == OwnClassProc;
   Rect r = form_->Scale(bounds_);
   int id = form_->NewControlId(*this);
   style |= WS_CHILD | WS_CLIPSIBLINGS | (visible_ ? WS_VISIBLE : 0) | (continuesGroup_ ? 0 : WS_GROUP);
-  HWND hwnd = CreateWindowExW(exStyle, windowClass, platform::Wide(text).c_str(), style, r.left, r.top, r.width,
-                              r.height, parent_->Handle(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                              GetModuleHandleW(nullptr), ownClass_ ? this : nullptr);
+  HWND hwnd =
+      CreateWindowExW(exStyle, windowClass, platform::Wide(text).c_str(), style, r.left, r.top, r.width,
+                      r.height, parent_->Handle(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                      GetModuleHandleW(nullptr), ownClass_ ? this : nullptr);
   if (!hwnd) {
     form_->ForgetControlId(id);
     throw std::runtime_error("cannot create the window of " + text::ToUtf8(Name()));
@@ -115,7 +117,8 @@ LRESULT CALLBACK Control::OwnClassProc(HWND hwnd, UINT message, WPARAM wParam, L
   return control->HandleMessage(message, wParam, lParam);
 }
 
-LRESULT CALLBACK Control::SubclassProc(HWND, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
+LRESULT CALLBACK Control::SubclassProc(HWND, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                       DWORD_PTR data) {
   return reinterpret_cast<Control*>(data)->HandleMessage(message, wParam, lParam);
 }
 
@@ -143,7 +146,16 @@ LRESULT Control::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 LRESULT Control::DefaultProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (!hwnd_) return 0;
-  return ownClass_ ? DefWindowProcW(hwnd_, message, wParam, lParam) : DefSubclassProc(hwnd_, message, wParam, lParam);
+  return ownClass_ ? DefWindowProcW(hwnd_, message, wParam, lParam)
+                   : DefSubclassProc(hwnd_, message, wParam, lParam);
+}
+
+LRESULT Control::PaintMessage(const std::function<void(HDC)>& paint) {
+  PAINTSTRUCT state;
+  HDC dc = BeginPaint(hwnd_, &state);
+  paint(dc);
+  EndPaint(hwnd_, &state);
+  return 0;
 }
 
 std::u16string Control::Caption() const {
@@ -154,16 +166,22 @@ std::u16string Control::Caption() const {
   return platform::Narrow16(buffer);
 }
 
-void Control::SetCaption(std::u16string_view caption) { SetWindowTextW(hwnd_, platform::Wide(caption).c_str()); }
+void Control::SetCaption(std::u16string_view caption) {
+  SetWindowTextW(hwnd_, platform::Wide(caption).c_str());
+}
 
-bool Control::Enabled() const { return IsWindowEnabled(hwnd_) != FALSE; }
+bool Control::Enabled() const {
+  return IsWindowEnabled(hwnd_) != FALSE;
+}
 
 void Control::SetEnabled(bool enabled) {
   if (!enabled && Focused()) form_->FocusNextControl();
   EnableWindow(hwnd_, enabled);
 }
 
-bool Control::Showing() const { return hwnd_ && IsWindowVisible(hwnd_); }
+bool Control::Showing() const {
+  return hwnd_ && IsWindowVisible(hwnd_);
+}
 
 void Control::SetVisible(bool visible) {
   if (visible == visible_) return;
@@ -172,7 +190,9 @@ void Control::SetVisible(bool visible) {
   ShowWindow(hwnd_, visible ? SW_SHOWNA : SW_HIDE);
 }
 
-void Control::SetFocus() { ::SetFocus(hwnd_); }
+void Control::SetFocus() {
+  ::SetFocus(hwnd_);
+}
 
 bool Control::Focused() const {
   HWND focus = GetFocus();
@@ -229,9 +249,13 @@ void Control::SetStyleBits(DWORD bits, bool on) {
   InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
-int Control::Scale(int designPixels) const { return form_->Scale(designPixels); }
+int Control::Scale(int designPixels) const {
+  return form_->Scale(designPixels);
+}
 
-Color Control::SurfaceColor() const { return parent_ ? parent_->SurfaceColor() : form_->RoleColor(ColorRole::Window); }
+Color Control::SurfaceColor() const {
+  return parent_ ? parent_->SurfaceColor() : form_->RoleColor(ColorRole::Window);
+}
 
 Color Control::SurfaceTextColor() const {
   return parent_ ? parent_->SurfaceTextColor() : form_->RoleColor(ColorRole::WindowText);
@@ -247,7 +271,8 @@ HBRUSH Control::OnControlColor(HDC dc, UINT message) {
   }
   // Labels, check boxes, radio buttons: the text on the surface they stand on.
   Color back = backColor_.IsDefault() ? SurfaceColor() : backColor_;
-  Color text = textColor_.IsDefault() ? SurfaceTextColor() : form_->Resolve(textColor_, ColorRole::WindowText);
+  Color text =
+      textColor_.IsDefault() ? SurfaceTextColor() : form_->Resolve(textColor_, ColorRole::WindowText);
   if (!Enabled()) text = form_->RoleColor(ColorRole::GrayText);
   ::SetTextColor(dc, text.value);
   ::SetBkColor(dc, back.value);

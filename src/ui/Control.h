@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -77,6 +78,9 @@ class Control : public Component {
   // Messages to the control's own window; the default passes them on to the system.
   virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT DefaultProc(UINT message, WPARAM wParam, LPARAM lParam);
+
+  // Answers WM_PAINT of a control that draws itself: paint runs between BeginPaint and EndPaint.
+  LRESULT PaintMessage(const std::function<void(HDC)>& paint);
 
   // Notifications passed back from the parent window; true when handled.
   virtual bool OnCommand(WORD /*code*/) { return false; }

@@ -17,20 +17,33 @@ void Edit::SetPassword(bool password) {
   InvalidateRect(Handle(), nullptr, TRUE);
 }
 
-bool Edit::IsPassword() const { return SendMessageW(Handle(), EM_GETPASSWORDCHAR, 0, 0) != 0; }
+bool Edit::IsPassword() const {
+  return SendMessageW(Handle(), EM_GETPASSWORDCHAR, 0, 0) != 0;
+}
 
-void Edit::SetReadOnly(bool readOnly) { SendMessageW(Handle(), EM_SETREADONLY, readOnly, 0); }
+void Edit::SetReadOnly(bool readOnly) {
+  SendMessageW(Handle(), EM_SETREADONLY, readOnly, 0);
+}
 
-bool Edit::IsReadOnly() const { return (GetWindowLongW(Handle(), GWL_STYLE) & ES_READONLY) != 0; }
+bool Edit::IsReadOnly() const {
+  return (GetWindowLongW(Handle(), GWL_STYLE) & ES_READONLY) != 0;
+}
 
-void Edit::SetMaxLength(int characters) { SendMessageW(Handle(), EM_SETLIMITTEXT, characters, 0); }
+void Edit::SetMaxLength(int characters) {
+  SendMessageW(Handle(), EM_SETLIMITTEXT, characters, 0);
+}
 
-void Edit::SelectAll() { SendMessageW(Handle(), EM_SETSEL, 0, -1); }
+void Edit::SelectAll() {
+  SendMessageW(Handle(), EM_SETSEL, 0, -1);
+}
 
 bool Edit::OnCommand(WORD code) {
-  if (code == EN_CHANGE && onChange) onChange();
-  else if (code == EN_KILLFOCUS && onExit) onExit();
-  else return false;
+  if (code == EN_CHANGE && onChange)
+    onChange();
+  else if (code == EN_KILLFOCUS && onExit)
+    onExit();
+  else
+    return false;
   return true;
 }
 

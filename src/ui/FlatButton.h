@@ -16,7 +16,8 @@ enum class FlatLook {
 
 class FlatButton : public Control {
  public:
-  FlatButton(Control& parent, std::u16string name, const Rect& bounds, std::u16string_view caption, FlatLook look);
+  FlatButton(Control& parent, std::u16string name, const Rect& bounds, std::u16string_view caption,
+             FlatLook look);
 
   std::function<void()> onClick;
 

@@ -10,7 +10,7 @@ struct FontStyle {
   bool bold = false;
   bool italic = false;
   bool underline = false;
-  int points = 0;       // 0: the form's size
+  int points = 0;         // 0: the form's size
   std::u16string face{};  // empty: the form's face
   bool operator==(const FontStyle&) const = default;
 };

@@ -83,7 +83,9 @@ Form::~Form() {
   FreeGdiObjects();
 }
 
-Form* Form::FromHandle(HWND hwnd) { return dynamic_cast<Form*>(Control::FromHandle(hwnd)); }
+Form* Form::FromHandle(HWND hwnd) {
+  return dynamic_cast<Form*>(Control::FromHandle(hwnd));
+}
 
 void Form::CreateFormWindow(const FormOptions& options) {
   WindowStyles s = StylesFor(options, owner_ != nullptr);
@@ -92,9 +94,10 @@ void Form::CreateFormWindow(const FormOptions& options) {
   AdjustWindowRectEx(&frame, s.style, FALSE, s.exStyle);
   const wchar_t* windowClass = OwnWindowClass(L"ZnForm", CS_DBLCLKS);
   ownClass_ = true;
-  HWND created = CreateWindowExW(s.exStyle, windowClass, platform::Wide(options.caption).c_str(), s.style,
-                                 CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
-                                 owner_ ? owner_->Handle() : nullptr, nullptr, GetModuleHandleW(nullptr), this);
+  HWND created =
+      CreateWindowExW(s.exStyle, windowClass, platform::Wide(options.caption).c_str(), s.style, CW_USEDEFAULT,
+                      CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
+                      owner_ ? owner_->Handle() : nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (!created) throw std::runtime_error("cannot create the form " + text::ToUtf8(Name()));
   ApplyFont();
   PlaceOnScreen(options);
@@ -139,7 +142,9 @@ void Form::Show() {
   if (onShow) onShow();
 }
 
-void Form::Hide() { ShowWindow(Handle(), SW_HIDE); }
+void Form::Hide() {
+  ShowWindow(Handle(), SW_HIDE);
+}
 
 ModalResult Form::ShowModal() {
   if (modal_) throw std::logic_error("the form is already shown modally");
@@ -209,13 +214,19 @@ void Form::OnMessage(UINT message, std::function<void(WPARAM, LPARAM)> handler) 
   messageHandlers_[message] = std::move(handler);
 }
 
-void Form::PostToSelf(UINT message, WPARAM wParam, LPARAM lParam) { PostMessageW(Handle(), message, wParam, lParam); }
+void Form::PostToSelf(UINT message, WPARAM wParam, LPARAM lParam) {
+  PostMessageW(Handle(), message, wParam, lParam);
+}
 
 // --- Size and scale
 
-int Form::Scale(int designPixels) const { return ScaleToDpi(designPixels, dpi_); }
+int Form::Scale(int designPixels) const {
+  return ScaleToDpi(designPixels, dpi_);
+}
 
-Rect Form::Scale(const Rect& design) const { return ScaleToDpi(design, dpi_); }
+Rect Form::Scale(const Rect& design) const {
+  return ScaleToDpi(design, dpi_);
+}
 
 void Form::SetClientSize(Size size) {
   Size client = ScaleToDpi(size, dpi_);
@@ -234,7 +245,9 @@ Component* Form::FindComponent(std::u16string_view name) const {
   return nullptr;
 }
 
-std::vector<Component*> Form::Components() const { return components_; }
+std::vector<Component*> Form::Components() const {
+  return components_;
+}
 
 void Form::AddComponent(Component& component) {
   if (component.Name().empty()) return;
@@ -256,7 +269,9 @@ int Form::NewControlId(Control& control) {
   return id;
 }
 
-void Form::ForgetControlId(int id) { controlIds_.erase(id); }
+void Form::ForgetControlId(int id) {
+  controlIds_.erase(id);
+}
 
 void Form::AddTimer(Timer& timer, int& id) {
   id = nextTimerId_++;
@@ -295,8 +310,10 @@ LRESULT Form::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return MAKELRESULT(GetDlgCtrlID(target->Handle()), DC_HASDEFID);
     }
     case WM_NEXTDLGCTL:
-      if (LOWORD(lParam)) ::SetFocus(reinterpret_cast<HWND>(wParam));
-      else FocusNextControl(wParam != 0);
+      if (LOWORD(lParam))
+        ::SetFocus(reinterpret_cast<HWND>(wParam));
+      else
+        FocusNextControl(wParam != 0);
       return 0;
     case WM_ACTIVATE:
       if (LOWORD(wParam) == WA_INACTIVE) {
@@ -340,6 +357,8 @@ LRESULT Form::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   return Container::WindowProc(message, wParam, lParam);
 }
 
-Color Form::SurfaceColor() const { return BackColor().IsDefault() ? RoleColor(ColorRole::Window) : BackColor(); }
+Color Form::SurfaceColor() const {
+  return BackColor().IsDefault() ? RoleColor(ColorRole::Window) : BackColor();
+}
 
 }  // namespace zn::ui

@@ -44,8 +44,19 @@ struct FormOptions {
 
 // Places on the form that take their colour from the style.
 enum class ColorRole {
-  Window, WindowText, Input, InputText, Header, HeaderText, Menu, MenuText, MenuSelected,
-  MenuSelectedText, Link, Notice, GrayText,
+  Window,
+  WindowText,
+  Input,
+  InputText,
+  Header,
+  HeaderText,
+  Menu,
+  MenuText,
+  MenuSelected,
+  MenuSelectedText,
+  Link,
+  Notice,
+  GrayText,
 };
 
 class Form : public Container {

@@ -1,5 +1,6 @@
 // The keyboard of a form: dialog keys, default and cancel buttons, focus, shortcuts.
 #include <windows.h>
+
 #include <commctrl.h>
 
 #include "ui/Button.h"
@@ -55,8 +56,10 @@ bool Form::HandleCommand(WPARAM wParam, LPARAM lParam) {
 void Form::ClickDefaultOrFocused(int id) {
   auto it = controlIds_.find(id);
   if (it == controlIds_.end()) return;
-  if (auto* button = dynamic_cast<Button*>(it->second)) button->Click();
-  else if (auto* flat = dynamic_cast<FlatButton*>(it->second)) flat->Click();
+  if (auto* button = dynamic_cast<Button*>(it->second))
+    button->Click();
+  else if (auto* flat = dynamic_cast<FlatButton*>(it->second))
+    flat->Click();
 }
 
 void Form::HandleEscape() {
@@ -74,7 +77,9 @@ void Form::SetDefaultButton(Button* button) {
   UpdateDefaultLook(GetFocus());
 }
 
-void Form::SetCancelButton(Button* button) { cancelButton_ = button; }
+void Form::SetCancelButton(Button* button) {
+  cancelButton_ = button;
+}
 
 void Form::FocusMoved(HWND focus) {
   savedFocus_ = focus;
@@ -93,9 +98,12 @@ void Form::UpdateDefaultLook(HWND focus) {
 
 void Form::RestoreFocus() {
   HWND target = nullptr;
-  if (CanTakeFocus(savedFocus_, Handle())) target = savedFocus_;
-  else if (activeControl_ && CanTakeFocus(activeControl_->Handle(), Handle())) target = activeControl_->Handle();
-  else target = GetNextDlgTabItem(Handle(), nullptr, FALSE);
+  if (CanTakeFocus(savedFocus_, Handle()))
+    target = savedFocus_;
+  else if (activeControl_ && CanTakeFocus(activeControl_->Handle(), Handle()))
+    target = activeControl_->Handle();
+  else
+    target = GetNextDlgTabItem(Handle(), nullptr, FALSE);
   if (target && CanTakeFocus(target, Handle())) ::SetFocus(target);
 }
 

@@ -10,7 +10,9 @@ namespace zn::ui {
 
 namespace {
 
-Color SystemColor(int index) { return Color{GetSysColor(index)}; }
+Color SystemColor(int index) {
+  return Color{GetSysColor(index)};
+}
 
 Color Blend(Color a, Color b) {
   return Rgb(static_cast<uint8_t>((a.red() + b.red()) / 2), static_cast<uint8_t>((a.green() + b.green()) / 2),

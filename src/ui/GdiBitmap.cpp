@@ -55,8 +55,8 @@ void DrawBitmap(HDC dc, const Bitmap& bitmap, const RECT& target) {
   HGDIOBJ old = SelectObject(memory, dib);
   BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
   SetStretchBltMode(dc, HALFTONE);
-  AlphaBlend(dc, target.left, target.top, target.right - target.left, target.bottom - target.top, memory, 0, 0,
-             bitmap.width, bitmap.height, blend);
+  AlphaBlend(dc, target.left, target.top, target.right - target.left, target.bottom - target.top, memory, 0,
+             0, bitmap.width, bitmap.height, blend);
   SelectObject(memory, old);
   DeleteDC(memory);
   DeleteObject(dib);

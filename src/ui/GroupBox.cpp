@@ -28,7 +28,8 @@ LRESULT GroupBox::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   return Control::WindowProc(message, wParam, lParam);
 }
 
-Bevel::Bevel(Control& parent, std::u16string name, const Rect& bounds) : Control(parent, std::move(name), bounds) {
+Bevel::Bevel(Control& parent, std::u16string name, const Rect& bounds)
+    : Control(parent, std::move(name), bounds) {
   CreateHandle(L"STATIC", bounds.width >= bounds.height ? SS_ETCHEDHORZ : SS_ETCHEDVERT, 0, u"");
 }
 

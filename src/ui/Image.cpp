@@ -8,7 +8,8 @@
 
 namespace zn::ui {
 
-Image::Image(Control& parent, std::u16string name, const Rect& bounds) : Control(parent, std::move(name), bounds) {
+Image::Image(Control& parent, std::u16string name, const Rect& bounds)
+    : Control(parent, std::move(name), bounds) {
   CreateHandle(OwnWindowClass(L"ZnImage", 0), 0, 0, u"");
 }
 
@@ -45,20 +46,19 @@ RECT Image::TargetRect() const {
   return RECT{left, top, left + w, top + h};
 }
 
+void Image::Paint(HDC dc) {
+  RECT area;
+  GetClientRect(Handle(), &area);
+  FillRect(dc, &area, OwnerForm().BrushFor(BackColor().IsDefault() ? SurfaceColor() : BackColor()));
+  if (!picture_.empty()) DrawBitmap(dc, picture_, TargetRect());
+}
+
 LRESULT Image::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ERASEBKGND:
       return TRUE;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(Handle(), &paint);
-      RECT area;
-      GetClientRect(Handle(), &area);
-      FillRect(dc, &area, OwnerForm().BrushFor(BackColor().IsDefault() ? SurfaceColor() : BackColor()));
-      if (!picture_.empty()) DrawBitmap(dc, picture_, TargetRect());
-      EndPaint(Handle(), &paint);
-      return 0;
-    }
+    case WM_PAINT:
+      return PaintMessage([this](HDC dc) { Paint(dc); });
     case WM_LBUTTONUP:
       if (onClick) onClick();
       return 0;

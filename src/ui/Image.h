@@ -35,6 +35,7 @@ class Image : public Control {
 
  private:
   RECT TargetRect() const;
+  void Paint(HDC dc);
   Bitmap picture_;
   ImageFit fit_ = ImageFit::Proportional;
 };

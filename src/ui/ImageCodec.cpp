@@ -1,6 +1,7 @@
 #include "ui/ImageCodec.h"
 
 #include <windows.h>
+
 #include <shlwapi.h>
 #include <wincodec.h>
 
@@ -42,7 +43,8 @@ std::optional<Bitmap> CopyPixels(IWICBitmapSource* source) {
   if (FAILED(source->GetSize(&width, &height))) return std::nullopt;
   Bitmap bitmap(static_cast<int>(width), static_cast<int>(height));
   UINT stride = width * 4;
-  if (FAILED(source->CopyPixels(nullptr, stride, stride * height, reinterpret_cast<BYTE*>(bitmap.pixels.data()))))
+  if (FAILED(source->CopyPixels(nullptr, stride, stride * height,
+                                reinterpret_cast<BYTE*>(bitmap.pixels.data()))))
     return std::nullopt;
   return bitmap;
 }
@@ -51,10 +53,11 @@ std::optional<Bitmap> Decode(IWICImagingFactory* factory, IStream* stream) {
   ComRef<IWICBitmapDecoder> decoder;
   ComRef<IWICBitmapFrameDecode> frame;
   ComRef<IWICFormatConverter> converter;
-  if (FAILED(factory->CreateDecoderFromStream(stream, nullptr, WICDecodeMetadataCacheOnDemand, decoder.Out())) ||
+  if (FAILED(
+          factory->CreateDecoderFromStream(stream, nullptr, WICDecodeMetadataCacheOnDemand, decoder.Out())) ||
       FAILED(decoder->GetFrame(0, frame.Out())) || FAILED(factory->CreateFormatConverter(converter.Out())) ||
-      FAILED(converter->Initialize(frame.get(), GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0,
-                                   WICBitmapPaletteTypeCustom)))
+      FAILED(converter->Initialize(frame.get(), GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone,
+                                   nullptr, 0, WICBitmapPaletteTypeCustom)))
     return std::nullopt;
   return CopyPixels(converter.get());
 }
@@ -113,7 +116,8 @@ std::optional<std::vector<uint8_t>> EncodePng(const Bitmap& bitmap) {
     LARGE_INTEGER start{};
     ULONG read = 0;
     if (SUCCEEDED(stream->Seek(start, STREAM_SEEK_SET, nullptr)) &&
-        SUCCEEDED(stream->Read(buffer.data(), static_cast<ULONG>(buffer.size()), &read)) && read == buffer.size())
+        SUCCEEDED(stream->Read(buffer.data(), static_cast<ULONG>(buffer.size()), &read)) &&
+        read == buffer.size())
       bytes = std::move(buffer);
   }
   stream->Release();
@@ -135,10 +139,9 @@ Bitmap Resized(const Bitmap& bitmap, int width, int height) {
   ComRef<IWICBitmapScaler> scaler;
   UINT stride = static_cast<UINT>(bitmap.width) * 4;
   if (!NewFactory(factory) || bitmap.empty() ||
-      FAILED(factory->CreateBitmapFromMemory(bitmap.width, bitmap.height, GUID_WICPixelFormat32bppBGRA, stride,
-                                             stride * bitmap.height,
-                                             reinterpret_cast<BYTE*>(const_cast<uint32_t*>(bitmap.pixels.data())),
-                                             source.Out())) ||
+      FAILED(factory->CreateBitmapFromMemory(
+          bitmap.width, bitmap.height, GUID_WICPixelFormat32bppBGRA, stride, stride * bitmap.height,
+          reinterpret_cast<BYTE*>(const_cast<uint32_t*>(bitmap.pixels.data())), source.Out())) ||
       FAILED(factory->CreateBitmapScaler(scaler.Out())) ||
       FAILED(scaler->Initialize(source.get(), width, height, WICBitmapInterpolationModeFant)))
     return bitmap;

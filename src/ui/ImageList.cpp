@@ -7,7 +7,9 @@ namespace zn::ui {
 
 ImageList::ImageList(int size) : size_(size), list_(ImageList_Create(size, size, ILC_COLOR32, 4, 4)) {}
 
-ImageList::~ImageList() { ImageList_Destroy(list_); }
+ImageList::~ImageList() {
+  ImageList_Destroy(list_);
+}
 
 int ImageList::Add(const Bitmap& picture) {
   pictures_.push_back(Resized(picture, size_, size_));

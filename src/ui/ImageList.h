@@ -3,6 +3,7 @@
 // controls.
 
 #include <windows.h>
+
 #include <commctrl.h>
 
 #include <vector>

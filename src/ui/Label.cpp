@@ -24,10 +24,15 @@ void Label::SetEllipsis(Ellipsis ellipsis) {
 
 void Label::UpdateTextStyle() {
   DWORD type = SS_LEFT;
-  if (align_ == TextAlign::Center) type = SS_CENTER;
-  else if (align_ == TextAlign::Right) type = SS_RIGHT;
-  else if (!wrap_ || ellipsis_ != Ellipsis::None) type = SS_LEFTNOWORDWRAP;
-  DWORD ellipsis = ellipsis_ == Ellipsis::End ? SS_ENDELLIPSIS : ellipsis_ == Ellipsis::Path ? SS_PATHELLIPSIS : 0;
+  if (align_ == TextAlign::Center)
+    type = SS_CENTER;
+  else if (align_ == TextAlign::Right)
+    type = SS_RIGHT;
+  else if (!wrap_ || ellipsis_ != Ellipsis::None)
+    type = SS_LEFTNOWORDWRAP;
+  DWORD ellipsis = ellipsis_ == Ellipsis::End    ? SS_ENDELLIPSIS
+                   : ellipsis_ == Ellipsis::Path ? SS_PATHELLIPSIS
+                                                 : 0;
   SetStyleBits(SS_TYPEMASK | SS_ELLIPSISMASK, false);
   SetStyleBits(type | ellipsis, true);
 }

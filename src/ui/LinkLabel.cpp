@@ -50,13 +50,8 @@ LRESULT LinkLabel::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ERASEBKGND:
       return TRUE;
-    case WM_PAINT: {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(Handle(), &paint);
-      Paint(dc);
-      EndPaint(Handle(), &paint);
-      return 0;
-    }
+    case WM_PAINT:
+      return PaintMessage([this](HDC dc) { Paint(dc); });
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
     case WM_ENABLE:
@@ -73,7 +68,8 @@ LRESULT LinkLabel::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_GETDLGCODE:
       // Enter opens the link instead of pressing the default button.
-      if (auto* msg = reinterpret_cast<MSG*>(lParam); msg && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN)
+      if (auto* msg = reinterpret_cast<MSG*>(lParam);
+          msg && msg->message == WM_KEYDOWN && msg->wParam == VK_RETURN)
         return DLGC_WANTMESSAGE;
       return DLGC_WANTCHARS;
     case WM_KEYDOWN:

@@ -18,7 +18,8 @@ constexpr int kTextInset = 2;  // the text starts 2 pixels from the row's corner
 
 ListBox::ListBox(Control& parent, std::u16string name, const Rect& bounds, ListBoxOptions options)
     : Control(parent, std::move(name), bounds), options_(options) {
-  DWORD style = WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT;
+  DWORD style =
+      WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT;
   if (options.multiSelect) style |= LBS_EXTENDEDSEL;
   CreateHandle(L"LISTBOX", style, WS_EX_CLIENTEDGE, u"");
   TEXTMETRICW metrics{};
@@ -95,13 +96,16 @@ std::vector<int> ListBox::SelectedIndexes() const {
 }
 
 void ListBox::SetSelected(int index, bool selected) {
-  if (options_.multiSelect) SendMessageW(Handle(), LB_SETSEL, selected, index);
-  else SendMessageW(Handle(), LB_SETCURSEL, selected ? index : -1, 0);
+  if (options_.multiSelect)
+    SendMessageW(Handle(), LB_SETSEL, selected, index);
+  else
+    SendMessageW(Handle(), LB_SETCURSEL, selected ? index : -1, 0);
 }
 
 RECT ListBox::CheckBoxRect(int index) const {
   RECT row{};
-  if (!options_.checkBoxes || SendMessageW(Handle(), LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&row)) == LB_ERR)
+  if (!options_.checkBoxes ||
+      SendMessageW(Handle(), LB_GETITEMRECT, index, reinterpret_cast<LPARAM>(&row)) == LB_ERR)
     return RECT{};
   int size = Scale(13);
   int top = row.top + (row.bottom - row.top - size) / 2;
@@ -109,15 +113,19 @@ RECT ListBox::CheckBoxRect(int index) const {
 }
 
 bool ListBox::OnCommand(WORD code) {
-  if (code == LBN_SELCHANGE && onChange) onChange();
-  else if (code == LBN_DBLCLK && onDoubleClick) onDoubleClick();
-  else return false;
+  if (code == LBN_SELCHANGE && onChange)
+    onChange();
+  else if (code == LBN_DBLCLK && onDoubleClick)
+    onDoubleClick();
+  else
+    return false;
   return true;
 }
 
 bool ListBox::OnDrawItem(DRAWITEMSTRUCT& item) {
   if (item.itemID == static_cast<UINT>(-1) || static_cast<int>(item.itemID) >= Count()) {
-    FillRect(item.hDC, &item.rcItem, OwnerForm().BrushFor(OwnerForm().Resolve(BackColor(), ColorRole::Input)));
+    FillRect(item.hDC, &item.rcItem,
+             OwnerForm().BrushFor(OwnerForm().Resolve(BackColor(), ColorRole::Input)));
     return true;
   }
   const ListItem& row = items_[item.itemID];
@@ -141,7 +149,8 @@ bool ListBox::OnDrawItem(DRAWITEMSTRUCT& item) {
   std::wstring caption = platform::Wide(row.text);
   DrawTextW(item.hDC, caption.c_str(), static_cast<int>(caption.size()), &area,
             DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
-  if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT)) DrawFocusRect(item.hDC, &item.rcItem);
+  if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT))
+    DrawFocusRect(item.hDC, &item.rcItem);
   return true;
 }
 
@@ -154,8 +163,9 @@ void ListBox::DrawCheckBox(HDC dc, const RECT& box, bool checked, bool enabled) 
     CloseThemeData(theme);
     return;
   }
-  DrawFrameControl(dc, &r, DFC_BUTTON,
-                   DFCS_BUTTONCHECK | DFCS_FLAT | (checked ? DFCS_CHECKED : 0) | (enabled ? 0 : DFCS_INACTIVE));
+  DrawFrameControl(
+      dc, &r, DFC_BUTTON,
+      DFCS_BUTTONCHECK | DFCS_FLAT | (checked ? DFCS_CHECKED : 0) | (enabled ? 0 : DFCS_INACTIVE));
 }
 
 void ListBox::ShowRowHint(int row) {

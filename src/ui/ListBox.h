@@ -27,10 +27,10 @@ class ListBox : public Control {
  public:
   ListBox(Control& parent, std::u16string name, const Rect& bounds, ListBoxOptions options = {});
 
-  std::function<void()> onChange;          // the selection changed
-  std::function<void(int)> onCheck;        // the user ticked or cleared a row
+  std::function<void()> onChange;    // the selection changed
+  std::function<void(int)> onCheck;  // the user ticked or cleared a row
   std::function<void()> onDoubleClick;
-  std::function<bool(WORD)> onKeyDown;     // a key on the list; true when handled (Delete removes ...)
+  std::function<bool(WORD)> onKeyDown;  // a key on the list; true when handled (Delete removes ...)
 
   // Adds a row (at its sorted place in a sorted list); returns its index.
   int Add(ListItem item);

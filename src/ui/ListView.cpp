@@ -12,7 +12,8 @@ namespace zn::ui {
 
 ListView::ListView(Control& parent, std::u16string name, const Rect& bounds)
     : Control(parent, std::move(name), bounds) {
-  CreateHandle(WC_LISTVIEWW, WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, WS_EX_CLIENTEDGE, u"");
+  CreateHandle(WC_LISTVIEWW, WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS, WS_EX_CLIENTEDGE,
+               u"");
   ListView_SetExtendedListViewStyle(Handle(), LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER | LVS_EX_LABELTIP);
   StyleChanged();
 }
@@ -49,8 +50,10 @@ void ListView::SetImages(const ImageList* images) {
 
 void ListView::AddRow(ListRow row) {
   rows_.push_back(std::move(row));
-  if (sort_.column() >= 0) SortBy(sort_.column(), sort_.ascending());
-  else Refill();
+  if (sort_.column() >= 0)
+    SortBy(sort_.column(), sort_.ascending());
+  else
+    Refill();
 }
 
 void ListView::Clear() {
@@ -96,7 +99,8 @@ void ListView::SortBy(int column, bool ascending) {
   const ListRow* selectedRow = selected >= 0 ? &rows_[selected] : nullptr;
   std::vector<SortRow> keys;
   for (const ListRow& row : rows_) keys.push_back(SortRow{row.cells, row.numbers});
-  std::vector<size_t> order = SortedOrder(keys, static_cast<size_t>(column), columns_[column].sortKind, ascending);
+  std::vector<size_t> order =
+      SortedOrder(keys, static_cast<size_t>(column), columns_[column].sortKind, ascending);
   std::vector<ListRow> sorted;
   int newSelected = -1;
   for (size_t index : order) {
@@ -129,7 +133,9 @@ void ListView::ShowSortArrow() {
   }
 }
 
-int ListView::SelectedIndex() const { return ListView_GetNextItem(Handle(), -1, LVNI_SELECTED); }
+int ListView::SelectedIndex() const {
+  return ListView_GetNextItem(Handle(), -1, LVNI_SELECTED);
+}
 
 void ListView::SetSelectedIndex(int index) {
   ListView_SetItemState(Handle(), -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
@@ -147,7 +153,8 @@ bool ListView::OnNotify(NMHDR& header, LRESULT& result) {
     case LVN_ITEMCHANGED: {
       auto& change = reinterpret_cast<NMLISTVIEW&>(header);
       if (!filling_ && (change.uChanged & LVIF_STATE) &&
-          ((change.uNewState ^ change.uOldState) & LVIS_SELECTED) && (change.uNewState & LVIS_SELECTED) && onChange)
+          ((change.uNewState ^ change.uOldState) & LVIS_SELECTED) && (change.uNewState & LVIS_SELECTED) &&
+          onChange)
         onChange();
       return true;
     }

@@ -30,7 +30,8 @@ void AppendItem(HMENU menu, const MenuItem& item) {
   AppendMenuW(menu, flags | MF_POPUP, reinterpret_cast<UINT_PTR>(popup), MenuText(item).c_str());
 }
 
-void CollectShortcuts(const std::vector<std::unique_ptr<MenuItem>>& items, std::vector<std::pair<Shortcut, int>>& out);
+void CollectShortcuts(const std::vector<std::unique_ptr<MenuItem>>& items,
+                      std::vector<std::pair<Shortcut, int>>& out);
 
 MenuItem* FindById(const std::vector<std::unique_ptr<MenuItem>>& items, int id);
 
@@ -38,13 +39,16 @@ MenuItem* FindById(const std::vector<std::unique_ptr<MenuItem>>& items, int id);
 
 // --- Entries
 
-MenuItem::MenuItem(MainMenu& menu, std::u16string name, std::u16string_view caption, std::function<void()> action)
+MenuItem::MenuItem(MainMenu& menu, std::u16string name, std::u16string_view caption,
+                   std::function<void()> action)
     : Component(std::move(name)), menu_(menu), caption_(caption), action_(std::move(action)) {
   id_ = menu_.NewCommandId();
   menu_.OwnerForm().AddComponent(*this);
 }
 
-MenuItem::~MenuItem() { menu_.OwnerForm().RemoveComponent(*this); }
+MenuItem::~MenuItem() {
+  menu_.OwnerForm().RemoveComponent(*this);
+}
 
 MenuItem& MenuItem::Add(std::u16string name, std::u16string_view caption, std::function<void()> action,
                         std::u16string_view shortcut) {
@@ -81,7 +85,9 @@ void MenuItem::Click() {
 
 // --- The bar
 
-MainMenu::MainMenu(Form& owner) : owner_(owner) { Rebuild(); }
+MainMenu::MainMenu(Form& owner) : owner_(owner) {
+  Rebuild();
+}
 
 MainMenu::~MainMenu() {
   if (owner_.GetMainMenu() == this) owner_.SetMainMenu(nullptr, false);
@@ -128,7 +134,8 @@ void AppendItems(HMENU menu, const std::vector<std::unique_ptr<MenuItem>>& items
     if (item->Visible()) AppendItem(menu, *item);
 }
 
-void CollectShortcuts(const std::vector<std::unique_ptr<MenuItem>>& items, std::vector<std::pair<Shortcut, int>>& out) {
+void CollectShortcuts(const std::vector<std::unique_ptr<MenuItem>>& items,
+                      std::vector<std::pair<Shortcut, int>>& out) {
   for (const auto& item : items) {
     if (!item->Visible()) continue;
     if (item->GetShortcut()) out.emplace_back(*item->GetShortcut(), item->CommandId());

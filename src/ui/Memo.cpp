@@ -6,7 +6,8 @@ namespace zn::ui {
 
 Memo::Memo(Control& parent, std::u16string name, const Rect& bounds, bool wordWrap)
     : Edit(parent, std::move(name), bounds,
-           ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL | (wordWrap ? 0 : ES_AUTOHSCROLL | WS_HSCROLL),
+           ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL | WS_VSCROLL |
+               (wordWrap ? 0 : ES_AUTOHSCROLL | WS_HSCROLL),
            u"") {
   // Reports grow beyond the 30 000 characters a memo takes by default.
   SendMessageW(Handle(), EM_SETLIMITTEXT, 0, 0);

@@ -33,8 +33,10 @@ void PageControl::AddPage(TabSheet& page, std::u16string_view caption) {
   SendMessageW(Handle(), TCM_INSERTITEMW, index, reinterpret_cast<LPARAM>(&item));
   pages_.push_back(&page);
   LayoutPages();
-  if (active_ < 0) SetActivePage(0);
-  else page.SetVisible(false);
+  if (active_ < 0)
+    SetActivePage(0);
+  else
+    page.SetVisible(false);
 }
 
 void PageControl::RemovePage(TabSheet& page) {
@@ -94,7 +96,9 @@ TabSheet::TabSheet(PageControl& pages, std::u16string name, std::u16string_view 
   pages_.AddPage(*this, caption);
 }
 
-TabSheet::~TabSheet() { pages_.RemovePage(*this); }
+TabSheet::~TabSheet() {
+  pages_.RemovePage(*this);
+}
 
 Color TabSheet::SurfaceColor() const {
   // The themed tab body is the window colour; classic tabs are button face.

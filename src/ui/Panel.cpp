@@ -42,16 +42,13 @@ Color Panel::SurfaceTextColor() const {
 
 LRESULT Panel::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message != WM_PAINT) return Container::WindowProc(message, wParam, lParam);
-  PAINTSTRUCT paint;
-  HDC dc = BeginPaint(Handle(), &paint);
-  PaintCaption(dc);
-  if (border_) {
+  return PaintMessage([this](HDC dc) {
+    PaintCaption(dc);
+    if (!border_) return;
     RECT area;
     GetClientRect(Handle(), &area);
     FrameRect(dc, &area, OwnerForm().BrushFor(OwnerForm().RoleColor(ColorRole::GrayText)));
-  }
-  EndPaint(Handle(), &paint);
-  return 0;
+  });
 }
 
 void Panel::PaintCaption(HDC dc) {
@@ -62,7 +59,9 @@ void Panel::PaintCaption(HDC dc) {
   area.left += Scale(header_ ? 11 : 4);
   area.right -= Scale(header_ ? 11 : 4);
   HGDIOBJ oldFont = SelectObject(dc, OwnerForm().FontFor(Font()));
-  ::SetTextColor(dc, (TextColor().IsDefault() ? SurfaceTextColor() : OwnerForm().Resolve(TextColor(), ColorRole::WindowText)).value);
+  ::SetTextColor(dc, (TextColor().IsDefault() ? SurfaceTextColor()
+                                              : OwnerForm().Resolve(TextColor(), ColorRole::WindowText))
+                         .value);
   SetBkMode(dc, TRANSPARENT);
   UINT align = align_ == TextAlign::Center ? DT_CENTER : align_ == TextAlign::Right ? DT_RIGHT : DT_LEFT;
   std::wstring text = platform::Wide(caption);

@@ -13,13 +13,21 @@ ProgressBar::ProgressBar(Control& parent, std::u16string name, const Rect& bound
   CreateHandle(PROGRESS_CLASSW, PBS_SMOOTH, 0, u"");
 }
 
-void ProgressBar::SetRange(int minimum, int maximum) { SendMessageW(Handle(), PBM_SETRANGE32, minimum, maximum); }
+void ProgressBar::SetRange(int minimum, int maximum) {
+  SendMessageW(Handle(), PBM_SETRANGE32, minimum, maximum);
+}
 
-int ProgressBar::Maximum() const { return static_cast<int>(SendMessageW(Handle(), PBM_GETRANGE, FALSE, 0)); }
+int ProgressBar::Maximum() const {
+  return static_cast<int>(SendMessageW(Handle(), PBM_GETRANGE, FALSE, 0));
+}
 
-void ProgressBar::SetPosition(int position) { SendMessageW(Handle(), PBM_SETPOS, position, 0); }
+void ProgressBar::SetPosition(int position) {
+  SendMessageW(Handle(), PBM_SETPOS, position, 0);
+}
 
-int ProgressBar::Position() const { return static_cast<int>(SendMessageW(Handle(), PBM_GETPOS, 0, 0)); }
+int ProgressBar::Position() const {
+  return static_cast<int>(SendMessageW(Handle(), PBM_GETPOS, 0, 0));
+}
 
 void ProgressBar::SetBarColor(Color color) {
   barColor_ = color;
@@ -45,13 +53,7 @@ void ProgressBar::PaintColoredBar(HDC dc) {
 LRESULT ProgressBar::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (!barColor_.IsDefault()) {
     if (message == WM_ERASEBKGND) return TRUE;
-    if (message == WM_PAINT) {
-      PAINTSTRUCT paint;
-      HDC dc = BeginPaint(Handle(), &paint);
-      PaintColoredBar(dc);
-      EndPaint(Handle(), &paint);
-      return 0;
-    }
+    if (message == WM_PAINT) return PaintMessage([this](HDC dc) { PaintColoredBar(dc); });
   }
   return Control::WindowProc(message, wParam, lParam);
 }

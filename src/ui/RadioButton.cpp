@@ -18,8 +18,8 @@ bool FollowsRadioButton(Control& parent) {
 
 }  // namespace
 
-RadioButton::RadioButton(Control& parent, std::u16string name, const Rect& bounds, std::u16string_view caption,
-                         bool checked)
+RadioButton::RadioButton(Control& parent, std::u16string name, const Rect& bounds,
+                         std::u16string_view caption, bool checked)
     : ToggleButton(parent, std::move(name), bounds) {
   continuesGroup_ = FollowsRadioButton(parent);
   CreateHandle(L"BUTTON", BS_AUTORADIOBUTTON | (continuesGroup_ ? 0 : WS_TABSTOP), 0, caption);

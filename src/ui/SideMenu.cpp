@@ -15,7 +15,8 @@ constexpr UINT_PTR kSlideTimer = 1;
 
 // --- Entries
 
-SideMenuEntry::SideMenuEntry(SideMenu& menu, std::u16string name, const Rect& bounds, std::u16string_view caption)
+SideMenuEntry::SideMenuEntry(SideMenu& menu, std::u16string name, const Rect& bounds,
+                             std::u16string_view caption)
     : FlatButton(menu, std::move(name), bounds, caption, FlatLook::Menu), menu_(menu) {
   SetFont(FontStyle{.points = 11});
   SetAnchors(kAnchorLeft | kAnchorTop | kAnchorRight);
@@ -46,18 +47,25 @@ SideMenu::SideMenu(Form& form, std::u16string name, int top, int width)
   form.AddSideMenu(*this);
 }
 
-SideMenu::~SideMenu() { OwnerForm().RemoveSideMenu(*this); }
+SideMenu::~SideMenu() {
+  OwnerForm().RemoveSideMenu(*this);
+}
 
-SideMenuEntry& SideMenu::AddEntry(std::u16string name, std::u16string_view caption, std::function<void()> action) {
+SideMenuEntry& SideMenu::AddEntry(std::u16string name, std::u16string_view caption,
+                                  std::function<void()> action) {
   Rect bounds{0, static_cast<int>(entries_.size()) * kEntryHeight + 8, Bounds().width, kEntryHeight};
   entries_.push_back(std::make_unique<SideMenuEntry>(*this, std::move(name), bounds, caption));
   entries_.back()->onClick = std::move(action);
   return *entries_.back();
 }
 
-Color SideMenu::SurfaceColor() const { return OwnerForm().RoleColor(ColorRole::Menu); }
+Color SideMenu::SurfaceColor() const {
+  return OwnerForm().RoleColor(ColorRole::Menu);
+}
 
-Color SideMenu::SurfaceTextColor() const { return OwnerForm().RoleColor(ColorRole::MenuText); }
+Color SideMenu::SurfaceTextColor() const {
+  return OwnerForm().RoleColor(ColorRole::MenuText);
+}
 
 void SideMenu::Open() {
   if (open_) return;

@@ -2,6 +2,7 @@
 // A number field with up and down arrows ("Anzahl der Backups:" 1 to 99).
 
 #include <windows.h>
+
 #include <commctrl.h>
 
 #include "ui/Edit.h"

@@ -18,7 +18,9 @@ BOOL CALLBACK RepaintForm(HWND hwnd, LPARAM) {
 
 }  // namespace
 
-const Palette& ApplicationPalette() { return currentPalette ? *currentPalette : DefaultPalette(); }
+const Palette& ApplicationPalette() {
+  return currentPalette ? *currentPalette : DefaultPalette();
+}
 
 bool SetApplicationStyle(std::u16string_view name) {
   const Palette* palette = FindPalette(name);

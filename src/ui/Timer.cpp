@@ -17,8 +17,10 @@ Timer::~Timer() {
 
 void Timer::SetEnabled(bool enabled) {
   enabled_ = enabled;
-  if (enabled) SetTimer(owner_.Handle(), id_, interval_, nullptr);
-  else KillTimer(owner_.Handle(), id_);
+  if (enabled)
+    SetTimer(owner_.Handle(), id_, interval_, nullptr);
+  else
+    KillTimer(owner_.Handle(), id_);
 }
 
 void Timer::SetInterval(unsigned intervalMs) {

@@ -6,7 +6,9 @@
 
 namespace zn::ui {
 
-bool ToggleButton::Checked() const { return SendMessageW(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED; }
+bool ToggleButton::Checked() const {
+  return SendMessageW(Handle(), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
 
 void ToggleButton::SetChecked(bool checked) {
   SendMessageW(Handle(), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
@@ -24,8 +26,10 @@ void ToggleButton::StyleChanged() {
 }
 
 void MatchThemeToStyle(HWND control, bool systemColors) {
-  if (systemColors) SetWindowTheme(control, nullptr, nullptr);
-  else SetWindowTheme(control, L"", L"");
+  if (systemColors)
+    SetWindowTheme(control, nullptr, nullptr);
+  else
+    SetWindowTheme(control, L"", L"");
 }
 
 }  // namespace zn::ui

@@ -19,7 +19,8 @@ class ToggleButton : public Control {
   void SetWordWrap(bool wrap) { SetStyleBits(BS_MULTILINE, wrap); }
 
  protected:
-  ToggleButton(Control& parent, std::u16string name, const Rect& bounds) : Control(parent, std::move(name), bounds) {}
+  ToggleButton(Control& parent, std::u16string name, const Rect& bounds)
+      : Control(parent, std::move(name), bounds) {}
   bool OnCommand(WORD code) override;
   void StyleChanged() override;
 };

@@ -1,6 +1,7 @@
 #include "ui/UiSession.h"
 
 #include <windows.h>
+
 #include <commctrl.h>
 #include <objbase.h>
 
@@ -8,8 +9,9 @@ namespace zn::ui {
 
 UiSession::UiSession() {
   SetProcessDPIAware();
-  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES | ICC_DATE_CLASSES | ICC_STANDARD_CLASSES |
-                                                      ICC_LINK_CLASS | ICC_BAR_CLASSES | ICC_TAB_CLASSES};
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_WIN95_CLASSES | ICC_DATE_CLASSES |
+                                                      ICC_STANDARD_CLASSES | ICC_LINK_CLASS |
+                                                      ICC_BAR_CLASSES | ICC_TAB_CLASSES};
   InitCommonControlsEx(&controls);
   comStarted_ = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
 }

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "ui/Capture.h"
 #include "ui/Style.h"
 #include "ui/UiSession.h"
 
@@ -31,6 +32,20 @@ void UiTest::TearDown() {
 void UiTest::ExpectAllAnswered(const DialogAnswers& answers) {
   EXPECT_EQ(answers.Pending(), 0u);
   for (const std::string& problem : answers.Problems()) ADD_FAILURE() << problem;
+}
+
+Bitmap UiTest::ScreenPicture(Form& form, HWND window) {
+  Bitmap whole = CaptureForm(form);
+  RECT frame, client;
+  GetWindowRect(form.Handle(), &frame);
+  GetClientRect(window, &client);
+  MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&client), 2);
+  return Cropped(whole, client.left - frame.left, client.top - frame.top, client.right - client.left,
+                 client.bottom - client.top);
+}
+
+Color UiTest::ScreenPixel(Form& form, HWND window, int x, int y) {
+  return ColorOfPixel(ScreenPicture(form, window).at(x, y));
 }
 
 GalleryTest::GalleryTest() {

@@ -16,6 +16,9 @@ class UiTest : public ::testing::Test {
   void TearDown() override;
   // Everything the dialogs script was given was used, and nothing unexpected appeared.
   static void ExpectAllAnswered(const DialogAnswers& answers);
+  // The client area of a window of the form as it is on screen, and one of its pixels.
+  static Bitmap ScreenPicture(Form& form, HWND window);
+  static Color ScreenPixel(Form& form, HWND window, int x, int y);
 
   platform::Win32Prompter prompter_{u"Zentrova"};
 };

@@ -21,7 +21,8 @@ TEST(Anchors, ControlsFollowTheEdgesTheyAreAnchoredTo) {
       // Neither edge of an axis: the centre keeps its share of the parent (70/400 -> 87.5/500).
       {kAnchorTop, {37, 30, 100, 40}},
   };
-  for (const Case& c : cases) EXPECT_EQ(AnchoredBounds(designed, before, after, c.anchors), c.expected) << c.anchors;
+  for (const Case& c : cases)
+    EXPECT_EQ(AnchoredBounds(designed, before, after, c.anchors), c.expected) << c.anchors;
 }
 
 TEST(Anchors, StretchedControlNeverGetsNegativeSize) {

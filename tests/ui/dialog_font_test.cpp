@@ -10,12 +10,9 @@ TEST(DialogFont, TakesTheSystemMessageFontExceptOnOldWindowsAndLogicalFaces) {
     bool xp;
     FontSpec message, expected;
   } cases[] = {
-      {false, {u"Segoe UI", 9}, {u"Segoe UI", 9}},
-      {false, {u"Segoe UI", 11}, {u"Segoe UI", 11}},
-      {true, {u"Segoe UI", 9}, {u"Tahoma", 8}},
-      {false, {u"MS Shell Dlg", 8}, {u"Tahoma", 8}},
-      {false, {u"MS Shell Dlg 2", 8}, {u"Tahoma", 8}},
-      {false, {u"", 0}, {u"Tahoma", 8}},
+      {false, {u"Segoe UI", 9}, {u"Segoe UI", 9}},     {false, {u"Segoe UI", 11}, {u"Segoe UI", 11}},
+      {true, {u"Segoe UI", 9}, {u"Tahoma", 8}},        {false, {u"MS Shell Dlg", 8}, {u"Tahoma", 8}},
+      {false, {u"MS Shell Dlg 2", 8}, {u"Tahoma", 8}}, {false, {u"", 0}, {u"Tahoma", 8}},
       {false, {u"Meiryo UI", 6}, {u"Meiryo UI", 8}},
   };
   for (const Case& c : cases) EXPECT_EQ(ChooseDialogFont(c.xp, c.message), c.expected) << c.message.points;

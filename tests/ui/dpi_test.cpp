@@ -8,7 +8,8 @@ namespace {
 TEST(Dpi, ScalesDesignPixelsWithRounding) {
   struct Case {
     int value, dpi, expected;
-  } cases[] = {{75, 96, 75}, {75, 120, 94}, {75, 144, 113}, {11, 144, 17}, {23, 192, 46}, {-11, 144, -17}, {1, 120, 1}};
+  } cases[] = {{75, 96, 75},  {75, 120, 94},   {75, 144, 113}, {11, 144, 17},
+               {23, 192, 46}, {-11, 144, -17}, {1, 120, 1}};
   for (const Case& c : cases) EXPECT_EQ(ScaleToDpi(c.value, c.dpi), c.expected) << c.value << " @ " << c.dpi;
   EXPECT_EQ(ScaleFromDpi(113, 144), 75);
   EXPECT_EQ(ScaleFromDpi(5, 0), 5);
@@ -29,8 +30,9 @@ TEST(Dpi, PictureVariantFollowsTheThresholds) {
     int dpi;
     const char16_t* name;
     int buttonSize;
-  } cases[] = {{96, u"Main_100", 16}, {120, u"Main_100", 16}, {143, u"Main_100", 16}, {144, u"Main_150", 32},
-               {168, u"Main_150", 32}, {191, u"Main_150", 32}, {192, u"Main_200", 32}, {288, u"Main_200", 32}};
+  } cases[] = {{96, u"Main_100", 16},  {120, u"Main_100", 16}, {143, u"Main_100", 16},
+               {144, u"Main_150", 32}, {168, u"Main_150", 32}, {191, u"Main_150", 32},
+               {192, u"Main_200", 32}, {288, u"Main_200", 32}};
   for (const Case& c : cases) {
     EXPECT_EQ(PictureResourceName(u"Main", c.dpi), c.name) << c.dpi;
     EXPECT_EQ(ButtonPictureSize(c.dpi), c.buttonSize) << c.dpi;

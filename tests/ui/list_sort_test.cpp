@@ -5,7 +5,9 @@
 namespace zn::ui {
 namespace {
 
-int Sign(int v) { return (v > 0) - (v < 0); }
+int Sign(int v) {
+  return (v > 0) - (v < 0);
+}
 
 TEST(ListSort, NaturalOrderComparesNumbersByValueAndIgnoresCase) {
   struct Case {

@@ -32,7 +32,8 @@ TEST(Shortcut, ReadsGermanAndEnglishNames) {
 }
 
 TEST(Shortcut, RefusesWhatIsNoKey) {
-  for (const char16_t* text : {u"", u"F0", u"F25", u"F5x", u"Strg+", u"Super+S", u"S+Strg", u"ÄÖ", u"+", u"F-1"})
+  for (const char16_t* text :
+       {u"", u"F0", u"F25", u"F5x", u"Strg+", u"Super+S", u"S+Strg", u"ÄÖ", u"+", u"F-1"})
     EXPECT_FALSE(ParseShortcut(text)) << std::u16string(text).size();
 }
 

@@ -40,9 +40,9 @@ TEST_F(UiTest, TheGalleryCapturesEveryPage) {
   test::TempFolder folder;
   ASSERT_TRUE(gallery::CaptureGallery(prompter_, folder.path()));
   std::pair<const char16_t*, int> expected[] = {
-      {u"gallery-fields", 0},  {u"gallery-lists", 0},    {u"gallery-listview", 0}, {u"gallery-choices", 0},
-      {u"gallery-run", 0},     {u"gallery-sidemenu", 0}, {u"gallery-sidemenu2", 0}, {u"gallery-classic", 0},
-      {u"gallery-dark", 0},    {u"gallery-144dpi", 1},   {u"password-prompt", 2}};
+      {u"gallery-fields", 0}, {u"gallery-lists", 0},    {u"gallery-listview", 0},  {u"gallery-choices", 0},
+      {u"gallery-run", 0},    {u"gallery-sidemenu", 0}, {u"gallery-sidemenu2", 0}, {u"gallery-classic", 0},
+      {u"gallery-dark", 0},   {u"gallery-144dpi", 1},   {u"password-prompt", 2}};
   int widths[3] = {0, 0, 0};
   for (auto [name, kind] : expected) {
     auto picture = LoadPngFile(folder / (std::u16string(name) + u".png"));

@@ -1,24 +1,14 @@
 // The controls as the user sees and works them: colours, notices, check boxes and radio
 // buttons, fields, numbers, dates, the quality bar, styles, hints, timers, links.
 #include <windows.h>
+
 #include <commctrl.h>
 
 #include "UiTest.h"
-#include "ui/Capture.h"
 #include "ui/Style.h"
 
 namespace zn::ui {
 namespace {
-
-// The colour in the middle of a control's left part, as on screen.
-Color PixelIn(Form& form, const Rect& placed, int dx, int dy) {
-  Bitmap picture = CaptureForm(form);
-  RECT window;
-  GetWindowRect(form.Handle(), &window);
-  POINT origin{0, 0};
-  ClientToScreen(form.Handle(), &origin);
-  return ColorOfPixel(picture.at(placed.left + dx + origin.x - window.left, placed.top + dy + origin.y - window.top));
-}
 
 TEST_F(GalleryTest, LabelsPaintInTheStylesColours) {
   driver_.Click(u"BtnNext");
@@ -29,7 +19,7 @@ TEST_F(GalleryTest, LabelsPaintInTheStylesColours) {
   EXPECT_EQ(driver_.TextColor(u"LblNotice"), Rgb(255, 99, 99));
   EXPECT_EQ(driver_.TextColor(u"LblStatus1"), Rgb(240, 240, 240));
   EXPECT_EQ(driver_.TextColor(u"CBSave1"), Rgb(240, 240, 240));
-  EXPECT_EQ(PixelIn(gallery_, driver_.PlacedRect(u"CardChoices"), 2, 2), Rgb(43, 43, 43));
+  EXPECT_EQ(ScreenPixel(gallery_, gallery_.CardChoices.Handle(), 2, 2), Rgb(43, 43, 43));
   EXPECT_EQ(driver_.TextColor(u"LblHeader"), kWhite);  // on the header
 }
 
@@ -108,7 +98,7 @@ TEST_F(GalleryTest, TheQualityBarShowsThePasswordStrengthInColour) {
   for (const Case& c : cases) {
     driver_.Type(u"editPW", c.password);
     EXPECT_EQ(gallery_.QualityPBar.BarColor(), c.color);
-    EXPECT_EQ(PixelIn(gallery_, driver_.PlacedRect(u"QualityPBar"), 3, 4), c.color);
+    EXPECT_EQ(ScreenPixel(gallery_, gallery_.QualityPBar.Handle(), 3, 4), c.color);
   }
 }
 
@@ -116,8 +106,8 @@ TEST_F(GalleryTest, ChoosingAStyleRepaintsEveryOpenForm) {
   driver_.Select(u"CmbStyle", u"Windows10 Blue");
   EXPECT_EQ(ApplicationPalette().name, u"Windows10 Blue");
   EXPECT_EQ(gallery_.GetPalette().name, u"Windows10 Blue");
-  EXPECT_EQ(PixelIn(gallery_, driver_.PlacedRect(u"CardFields"), 2, 2), Rgb(235, 241, 250));
-  EXPECT_EQ(PixelIn(gallery_, driver_.PlacedRect(u"PnlHeader"), 200, 3), Rgb(0, 84, 153));
+  EXPECT_EQ(ScreenPixel(gallery_, gallery_.CardFields.Handle(), 2, 2), Rgb(235, 241, 250));
+  EXPECT_EQ(ScreenPixel(gallery_, gallery_.PnlHeader.Handle(), 200, 3), Rgb(0, 84, 153));
   EXPECT_FALSE(SetApplicationStyle(u"Gibt es nicht"));
   EXPECT_EQ(ApplicationPalette().name, u"Windows10 Blue");
 }

@@ -123,14 +123,17 @@ TEST_F(GalleryTest, PrinterSetupWithoutAPrinterExplainsWhy) {
   DWORD needed = 0, count = 0;
   EnumPrintersW(PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS, nullptr, 4, nullptr, 0, &needed, &count);
   DialogAnswers answers;
-  if (needed == 0) answers.MessageBox(IDOK);  // no printer: our message
-  else answers.Cancel();                      // a printer: the system's set-up dialog
+  if (needed == 0)
+    answers.MessageBox(IDOK);  // no printer: our message
+  else
+    answers.Cancel();  // a printer: the system's set-up dialog
   gallery_.SetClassicLayout(true);
   driver_.ChooseMenu(u"MnuPrinter");
   ExpectAllAnswered(answers);
   ASSERT_EQ(answers.Seen().size(), 1u);
   if (needed == 0) {
-    EXPECT_EQ(answers.Seen()[0].text, u"Es wurde kein Drucker gefunden bzw. er wurde nicht korrekt installiert!");
+    EXPECT_EQ(answers.Seen()[0].text,
+              u"Es wurde kein Drucker gefunden bzw. er wurde nicht korrekt installiert!");
     EXPECT_EQ(answers.Seen()[0].caption, u"Fehler");
   }
 }

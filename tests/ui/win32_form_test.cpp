@@ -39,10 +39,11 @@ TEST_F(FormTest, ScalesItsClientAreaAndControlsToTheDpi) {
   // "Weiter >" at 432,356 in the content panel (48 below the header), 75 x 23 design pixels.
   EXPECT_EQ(driver.PlacedRect(u"BtnNext"), (Rect{648, 606, 113, 35}));
   LOGFONTW font{};
-  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(large.BtnNext.Handle(), WM_GETFONT, 0, 0)), sizeof(font), &font);
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(large.BtnNext.Handle(), WM_GETFONT, 0, 0)), sizeof(font),
+             &font);
   LOGFONTW normalFont{};
-  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(normal.BtnOK.Handle(), WM_GETFONT, 0, 0)), sizeof(normalFont),
-             &normalFont);
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(normal.BtnOK.Handle(), WM_GETFONT, 0, 0)),
+             sizeof(normalFont), &normalFont);
   EXPECT_NEAR(font.lfHeight, normalFont.lfHeight * 1.5, 1);
 }
 
@@ -163,7 +164,9 @@ TEST_F(FormTest, AnErrorOfAnEventHandlerReachesTheCaller) {
 
 TEST_F(FormTest, SizeableFormsMoveAnchoredControls) {
   Form form(nullptr, u"TSizeable",
-            FormOptions{.caption = u"Größe", .clientSize = {300, 200}, .border = FormBorder::Sizeable,
+            FormOptions{.caption = u"Größe",
+                        .clientSize = {300, 200},
+                        .border = FormBorder::Sizeable,
                         .minClientSize = {200, 150}});
   Memo memo(form, u"MemoLog", {11, 11, 278, 145});
   memo.SetAnchors(kAnchorAll);

@@ -10,9 +10,9 @@ namespace {
 using Names = std::vector<std::u16string>;
 
 TEST_F(GalleryTest, TabVisitsTheControlsInReadingOrder) {
-  EXPECT_EQ(driver_.TabOrder(),
-            (Names{u"BtnMenu", u"EditBackupDir", u"BtnChange", u"EditComment", u"editPW", u"editPWWdh", u"DateStart",
-                   u"TimeStart", u"SpinCount", u"TrackLevel", u"CmbStyle", u"btnHelp", u"BtnNext", u"BtnCancel"}));
+  EXPECT_EQ(driver_.TabOrder(), (Names{u"BtnMenu", u"EditBackupDir", u"BtnChange", u"EditComment", u"editPW",
+                                       u"editPWWdh", u"DateStart", u"TimeStart", u"SpinCount", u"TrackLevel",
+                                       u"CmbStyle", u"btnHelp", u"BtnNext", u"BtnCancel"}));
   EXPECT_EQ(driver_.FocusedName(), u"EditBackupDir");  // the form's active control
   driver_.PressKeys(u"Tab");
   EXPECT_EQ(driver_.FocusedName(), u"BtnChange");

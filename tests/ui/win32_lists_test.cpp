@@ -1,37 +1,34 @@
 // Lists: drawn rows with colours and check boxes, removing rows, sorted lists, list views sorted
 // by column, page controls and card panels.
 #include <windows.h>
+
 #include <commctrl.h>
 
 #include "UiTest.h"
-#include "ui/Capture.h"
 
 namespace zn::ui {
 namespace {
 
 using Names = std::vector<std::u16string>;
 
-// How many clearly red pixels a row of a list box shows on screen.
-int RedPixelsInRow(Form& form, const ListBox& list, int row) {
-  Bitmap picture = CaptureForm(form);
-  RECT item;
-  SendMessageW(list.Handle(), LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&item));
-  MapWindowPoints(list.Handle(), nullptr, reinterpret_cast<POINT*>(&item), 2);
-  RECT window;
-  GetWindowRect(form.Handle(), &window);
-  int red = 0;
-  for (int y = item.top; y < item.bottom; ++y) {
-    for (int x = item.left; x < item.right; ++x) {
-      Color c = ColorOfPixel(picture.at(x - window.left, y - window.top));
-      if (c.red() > 180 && c.green() < 90 && c.blue() < 90) ++red;
-    }
-  }
-  return red;
-}
-
 class ListsTest : public GalleryTest {
  protected:
   ListsTest() { driver_.Click(u"BtnNext"); }
+
+  // How many clearly red pixels a row of the data-file list shows on screen.
+  int RedPixelsInRow(int row) {
+    Bitmap picture = ScreenPicture(gallery_, gallery_.LstDataFiles.Handle());
+    RECT item;
+    SendMessageW(gallery_.LstDataFiles.Handle(), LB_GETITEMRECT, row, reinterpret_cast<LPARAM>(&item));
+    int red = 0;
+    for (int y = item.top; y < item.bottom; ++y) {
+      for (int x = item.left; x < item.right; ++x) {
+        Color c = ColorOfPixel(picture.at(x, y));
+        if (c.red() > 180 && c.green() < 90 && c.blue() < 90) ++red;
+      }
+    }
+    return red;
+  }
 };
 
 TEST_F(ListsTest, RowsAreDrawnInTheirColourWithTheirChecks) {
@@ -39,8 +36,8 @@ TEST_F(ListsTest, RowsAreDrawnInTheirColourWithTheirChecks) {
             (Names{u"Outlook.pst (1,20 GB)", u"Archiv 2019.pst (1,62 GB)", u"Kalender.pst (84,00 MB)"}));
   EXPECT_EQ(driver_.RowColor(u"LstDataFiles", 1), kRed);
   EXPECT_EQ(driver_.RowColor(u"LstDataFiles", 0), Color{GetSysColor(COLOR_WINDOWTEXT)});
-  EXPECT_GT(RedPixelsInRow(gallery_, gallery_.LstDataFiles, 1), 20);
-  EXPECT_EQ(RedPixelsInRow(gallery_, gallery_.LstDataFiles, 2), 0);
+  EXPECT_GT(RedPixelsInRow(1), 20);
+  EXPECT_EQ(RedPixelsInRow(2), 0);
   for (int row = 0; row < 3; ++row) EXPECT_TRUE(driver_.RowChecked(u"LstDataFiles", row));
 }
 
@@ -70,7 +67,8 @@ TEST_F(ListsTest, TheSelectedRowCanBeRemovedByButtonOrDeleteKey) {
   driver_.Select(u"LstDataFiles", 0);
   EXPECT_TRUE(driver_.IsEnabled(u"BtnRemove"));
   driver_.Click(u"BtnRemove");
-  EXPECT_EQ(driver_.Items(u"LstDataFiles"), (Names{u"Archiv 2019.pst (1,62 GB)", u"Kalender.pst (84,00 MB)"}));
+  EXPECT_EQ(driver_.Items(u"LstDataFiles"),
+            (Names{u"Archiv 2019.pst (1,62 GB)", u"Kalender.pst (84,00 MB)"}));
   EXPECT_FALSE(driver_.IsEnabled(u"BtnRemove"));
   driver_.Select(u"LstDataFiles", 1);
   driver_.PressKeys(u"Entf");
@@ -81,7 +79,8 @@ TEST_F(ListsTest, TheSelectedRowCanBeRemovedByButtonOrDeleteKey) {
 TEST_F(UiTest, SortedAndMultiSelectListBoxes) {
   Form form(nullptr, u"TLists", FormOptions{.caption = u"Listen", .clientSize = {300, 200}});
   ListBox files(form, u"LstFiles", {11, 11, 278, 178}, ListBoxOptions{.multiSelect = true, .sorted = true});
-  for (const char16_t* name : {u"Teil 10.txt", u"teil 2.txt", u"Teil 1.txt", u"Anhang.txt"}) files.Add({name});
+  for (const char16_t* name : {u"Teil 10.txt", u"teil 2.txt", u"Teil 1.txt", u"Anhang.txt"})
+    files.Add({name});
   form.Show();
   UiDriver driver(form);
   EXPECT_EQ(driver.Items(u"LstFiles"), (Names{u"Anhang.txt", u"Teil 1.txt", u"teil 2.txt", u"Teil 10.txt"}));
@@ -94,13 +93,14 @@ TEST_F(UiTest, SortedAndMultiSelectListBoxes) {
 
 TEST_F(ListsTest, ListViewsSortByTheClickedColumn) {
   driver_.Select(u"PageLists", 1);
-  EXPECT_EQ(driver_.Items(u"LvFiles"), (Names{u"Outlook.pst", u"Archiv 10.pst", u"Archiv 9.pst"}));  // as added
+  EXPECT_EQ(driver_.Items(u"LvFiles"),
+            (Names{u"Outlook.pst", u"Archiv 10.pst", u"Archiv 9.pst"}));  // as added
   EXPECT_EQ(gallery_.LvFiles.CellText(0, 1), u"1,20 GB");
   driver_.Select(u"LvFiles", u"Outlook.pst");
   driver_.ClickColumn(u"LvFiles", 1);  // by size, not by the text "1,20 GB"
   EXPECT_EQ(driver_.Items(u"LvFiles"), (Names{u"Archiv 9.pst", u"Archiv 10.pst", u"Outlook.pst"}));
   EXPECT_EQ(driver_.SelectedText(u"LvFiles"), u"Outlook.pst");  // the selection stays with its row
-  driver_.ClickColumn(u"LvFiles", 1);  // the same column again: largest first
+  driver_.ClickColumn(u"LvFiles", 1);                           // the same column again: largest first
   EXPECT_EQ(driver_.Items(u"LvFiles"), (Names{u"Outlook.pst", u"Archiv 10.pst", u"Archiv 9.pst"}));
   driver_.ClickColumn(u"LvFiles", 0);
   EXPECT_EQ(driver_.Items(u"LvFiles"), (Names{u"Archiv 9.pst", u"Archiv 10.pst", u"Outlook.pst"}));

@@ -1,11 +1,11 @@
 // PNG pictures: the codec, pictures for the screen's DPI, image lists, and pictures on forms with
 // their transparency.
 #include <windows.h>
+
 #include <commctrl.h>
 
 #include "UiTest.h"
 #include "support/TempFolder.h"
-#include "ui/Capture.h"
 #include "ui/ImageCodec.h"
 #include "ui/ImageList.h"
 #include "ui/portable/Dpi.h"
@@ -16,7 +16,8 @@ namespace {
 TEST(Pictures, PngKeepsEveryPixelAndItsTransparency) {
   Bitmap original(5, 3);
   for (int y = 0; y < 3; ++y)
-    for (int x = 0; x < 5; ++x) original.at(x, y) = PixelOf(Rgb(x * 50, y * 100, 7), static_cast<uint8_t>(x * 60));
+    for (int x = 0; x < 5; ++x)
+      original.at(x, y) = PixelOf(Rgb(x * 50, y * 100, 7), static_cast<uint8_t>(x * 60));
   auto bytes = EncodePng(original);
   ASSERT_TRUE(bytes);
   EXPECT_EQ(std::string(bytes->begin() + 1, bytes->begin() + 4), "PNG");
@@ -60,20 +61,10 @@ TEST(Pictures, ImageListsTakePicturesAtTheirSize) {
   EXPECT_EQ(small.at(0, 0) >> 24, 0u);  // the corner stays transparent
 }
 
-// A pixel of a control as on screen, counted from the control's top left corner.
-Color ScreenPixel(Form& form, const Bitmap& picture, HWND control, int x, int y) {
-  RECT window, placed;
-  GetWindowRect(form.Handle(), &window);
-  GetWindowRect(control, &placed);
-  return ColorOfPixel(picture.at(placed.left - window.left + x, placed.top - window.top + y));
-}
-
 TEST_F(GalleryTest, PicturesAreDrawnWithTheirTransparency) {
-  Bitmap screen = CaptureForm(gallery_);
-  HWND emblem = gallery_.ImgEmblem.Handle();
-  Color corner = ScreenPixel(gallery_, screen, emblem, 1, 1);  // transparent in the PNG
-  EXPECT_EQ(corner, Color{GetSysColor(COLOR_BTNFACE)});
-  Color body = ScreenPixel(gallery_, screen, emblem, 20, 48);  // the blue box
+  Bitmap emblem = ScreenPicture(gallery_, gallery_.ImgEmblem.Handle());
+  EXPECT_EQ(ColorOfPixel(emblem.at(1, 1)), Color{GetSysColor(COLOR_BTNFACE)});  // transparent in the PNG
+  Color body = ColorOfPixel(emblem.at(20, 48));                                 // the blue box
   EXPECT_GT(body.blue(), 150);
   EXPECT_LT(body.red(), 40);
 }
@@ -82,11 +73,11 @@ TEST_F(GalleryTest, StatusPicturesComeFromTheImageList) {
   driver_.Click(u"BtnNext");
   driver_.Click(u"BtnNext");
   HWND status = gallery_.ImgStatus1.Handle();
-  Color before = ScreenPixel(gallery_, CaptureForm(gallery_), status, 8, 3);
+  Color before = ScreenPixel(gallery_, status, 8, 3);
   EXPECT_GT(before.red(), 150);  // the red cross
   gallery_.ImgStatus1.ShowListPicture(gallery_.StatusPictures, 1);
   EXPECT_EQ(gallery_.ImgStatus1.Tag(), 1);
-  Color after = ScreenPixel(gallery_, CaptureForm(gallery_), status, 8, 3);
+  Color after = ScreenPixel(gallery_, status, 8, 3);
   EXPECT_GT(after.green(), 100);  // the green tick
   EXPECT_LT(after.red(), 80);
   // Buttons carry pictures too.

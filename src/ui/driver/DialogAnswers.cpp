@@ -40,14 +40,17 @@ SeenDialog Read(HWND dialog) {
     LONG style = GetWindowLongW(child, GWL_STYLE);
     if (cls == u"Button" && (style & BS_TYPEMASK) <= BS_DEFPUSHBUTTON && IsWindowVisible(child))
       seen.buttons.push_back(TextOf(child));
-    if (cls == u"Static" && (style & SS_TYPEMASK) != SS_ICON && !TextOf(child).empty()) seen.text = TextOf(child);
+    if (cls == u"Static" && (style & SS_TYPEMASK) != SS_ICON && !TextOf(child).empty())
+      seen.text = TextOf(child);
   }
   return seen;
 }
 
 void PressButton(HWND dialog, int id) {
-  if (HWND button = GetDlgItem(dialog, id)) SendMessageW(button, BM_CLICK, 0, 0);
-  else SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+  if (HWND button = GetDlgItem(dialog, id))
+    SendMessageW(button, BM_CLICK, 0, 0);
+  else
+    SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
 }
 
 // The way out of a system dialog that nobody expected: its cancel, no or OK button.
@@ -79,7 +82,9 @@ DialogAnswers& DialogAnswers::Add(Answer answer) {
   return *this;
 }
 
-DialogAnswers& DialogAnswers::MessageBox(int button) { return Add(Answer{Kind::MessageBox, button, u"", nullptr}); }
+DialogAnswers& DialogAnswers::MessageBox(int button) {
+  return Add(Answer{Kind::MessageBox, button, u"", nullptr});
+}
 
 DialogAnswers& DialogAnswers::Form(std::u16string name, std::function<void(UiDriver&)> script) {
   return Add(Answer{Kind::Form, 0, std::move(name), std::move(script)});
@@ -93,7 +98,9 @@ DialogAnswers& DialogAnswers::FolderDialog(std::u16string path) {
   return Add(Answer{Kind::Folder, 0, std::move(path), nullptr});
 }
 
-DialogAnswers& DialogAnswers::Cancel() { return Add(Answer{Kind::Cancel, 0, u"", nullptr}); }
+DialogAnswers& DialogAnswers::Cancel() {
+  return Add(Answer{Kind::Cancel, 0, u"", nullptr});
+}
 
 void CALLBACK DialogAnswers::OnTimer(HWND, UINT, UINT_PTR, DWORD) {
   if (activeAnswers) activeAnswers->Poll();
@@ -130,13 +137,17 @@ void DialogAnswers::Handle(HWND dialog) {
   if (next_ >= answers_.size()) {
     problems_.push_back("unexpected dialog " + text::ToUtf8(seen.name) + " \"" + text::ToUtf8(seen.caption) +
                         "\": " + text::ToUtf8(seen.text));
-    if (form) form->Close();
-    else Dismiss(dialog);
+    if (form)
+      form->Close();
+    else
+      Dismiss(dialog);
     return;
   }
   const Answer answer = answers_[next_++];
-  if (form) AnswerForm(dialog, answer);
-  else AnswerSystemDialog(dialog, answer, seen_.back());
+  if (form)
+    AnswerForm(dialog, answer);
+  else
+    AnswerSystemDialog(dialog, answer, seen_.back());
 }
 
 void DialogAnswers::AnswerForm(HWND dialog, const Answer& answer) {
@@ -183,7 +194,8 @@ void DialogAnswers::AnswerSystemDialog(HWND dialog, const Answer& answer, SeenDi
       return;
     }
     case Kind::Folder:
-      SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(platform::Wide(answer.text).c_str()));
+      SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE,
+                   reinterpret_cast<LPARAM>(platform::Wide(answer.text).c_str()));
       PressButton(dialog, IDOK);
       return;
     case Kind::Cancel:

@@ -1,6 +1,7 @@
 #include "ui/driver/UiDriver.h"
 
 #include <windows.h>
+
 #include <commctrl.h>
 
 #include "text/Utf.h"
@@ -47,7 +48,9 @@ void Command(Control& control, WORD code) {
 
 }  // namespace
 
-std::string UiDriver::Utf8(std::u16string_view text) { return text::ToUtf8(text); }
+std::string UiDriver::Utf8(std::u16string_view text) {
+  return text::ToUtf8(text);
+}
 
 // --- Finding
 
@@ -239,9 +242,13 @@ bool UiDriver::IsVisible(std::u16string_view name) const {
   return Get<Control>(name).Showing();
 }
 
-bool UiDriver::IsChecked(std::u16string_view name) const { return Get<ToggleButton>(name).Checked(); }
+bool UiDriver::IsChecked(std::u16string_view name) const {
+  return Get<ToggleButton>(name).Checked();
+}
 
-bool UiDriver::IsDefault(std::u16string_view name) const { return Get<Button>(name).ShowsAsDefault(); }
+bool UiDriver::IsDefault(std::u16string_view name) const {
+  return Get<Button>(name).ShowsAsDefault();
+}
 
 int UiDriver::SelectedIndex(std::u16string_view name) const {
   Control& control = Get<Control>(name);
@@ -353,7 +360,9 @@ Rect UiDriver::PlacedRect(std::u16string_view name) const {
 
 // --- Waiting
 
-void UiDriver::Pump() { ProcessMessages(); }
+void UiDriver::Pump() {
+  ProcessMessages();
+}
 
 bool UiDriver::WaitUntil(const std::function<bool()>& condition, int timeoutMs) {
   DWORD start = GetTickCount();

@@ -28,7 +28,8 @@ constexpr uint32_t PixelOf(Color c, uint8_t alpha = 255) {
          (static_cast<uint32_t>(c.green()) << 8) | c.blue();
 }
 constexpr Color ColorOfPixel(uint32_t pixel) {
-  return Rgb(static_cast<uint8_t>(pixel >> 16), static_cast<uint8_t>(pixel >> 8), static_cast<uint8_t>(pixel));
+  return Rgb(static_cast<uint8_t>(pixel >> 16), static_cast<uint8_t>(pixel >> 8),
+             static_cast<uint8_t>(pixel));
 }
 
 // The bitmap with each colour channel multiplied by its alpha, as alpha blending on screen wants.

@@ -15,7 +15,9 @@ struct Color {
   bool operator==(const Color&) const = default;
 };
 
-constexpr Color Rgb(uint8_t r, uint8_t g, uint8_t b) { return Color{r | (g << 8) | (static_cast<uint32_t>(b) << 16)}; }
+constexpr Color Rgb(uint8_t r, uint8_t g, uint8_t b) {
+  return Color{r | (g << 8) | (static_cast<uint32_t>(b) << 16)};
+}
 
 inline constexpr Color kDefaultColor{};
 inline constexpr Color kNoticeColor{0xFE000000};

@@ -15,9 +15,13 @@ int MulDivRounded(int value, int numerator, int denominator) {
 
 }  // namespace
 
-int ScaleToDpi(int value, int dpi) { return MulDivRounded(value, dpi, kDesignDpi); }
+int ScaleToDpi(int value, int dpi) {
+  return MulDivRounded(value, dpi, kDesignDpi);
+}
 
-int ScaleFromDpi(int value, int dpi) { return dpi > 0 ? MulDivRounded(value, kDesignDpi, dpi) : value; }
+int ScaleFromDpi(int value, int dpi) {
+  return dpi > 0 ? MulDivRounded(value, kDesignDpi, dpi) : value;
+}
 
 Rect ScaleToDpi(const Rect& rect, int dpi) {
   // Scale the edges, not the extents, so that neighbouring controls stay flush.
@@ -25,7 +29,9 @@ Rect ScaleToDpi(const Rect& rect, int dpi) {
   return Rect{left, top, ScaleToDpi(rect.right(), dpi) - left, ScaleToDpi(rect.bottom(), dpi) - top};
 }
 
-Size ScaleToDpi(const Size& size, int dpi) { return Size{ScaleToDpi(size.width, dpi), ScaleToDpi(size.height, dpi)}; }
+Size ScaleToDpi(const Size& size, int dpi) {
+  return Size{ScaleToDpi(size.width, dpi), ScaleToDpi(size.height, dpi)};
+}
 
 std::u16string PictureResourceName(std::u16string_view base, int dpi) {
   std::u16string name(base);
@@ -34,6 +40,8 @@ std::u16string PictureResourceName(std::u16string_view base, int dpi) {
   return name + u"_150";
 }
 
-int ButtonPictureSize(int dpi) { return dpi < 144 ? 16 : 32; }
+int ButtonPictureSize(int dpi) {
+  return dpi < 144 ? 16 : 32;
+}
 
 }  // namespace zn::ui

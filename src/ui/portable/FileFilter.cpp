@@ -23,7 +23,8 @@ std::u16string FilterForDialog(std::u16string_view filter) {
 
 std::u16string PlainExtension(std::u16string_view defaultExtension) {
   size_t dot = defaultExtension.rfind(u'.');
-  return std::u16string(dot == std::u16string_view::npos ? defaultExtension : defaultExtension.substr(dot + 1));
+  return std::u16string(dot == std::u16string_view::npos ? defaultExtension
+                                                         : defaultExtension.substr(dot + 1));
 }
 
 }  // namespace zn::ui

@@ -9,7 +9,9 @@ namespace zn::ui {
 
 namespace {
 
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool IsDigit(char16_t c) {
+  return c >= u'0' && c <= u'9';
+}
 
 // Compares two runs of digits by value: without leading zeros the longer run is larger.
 int CompareDigitRuns(std::u16string_view a, std::u16string_view b) {
@@ -53,10 +55,13 @@ int CompareNatural(std::u16string_view a, std::u16string_view b) {
   return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
-std::vector<size_t> SortedOrder(const std::vector<SortRow>& rows, size_t column, SortKind kind, bool ascending) {
+std::vector<size_t> SortedOrder(const std::vector<SortRow>& rows, size_t column, SortKind kind,
+                                bool ascending) {
   std::vector<size_t> order(rows.size());
   std::iota(order.begin(), order.end(), 0);
-  auto number = [column](const SortRow& row) { return column < row.numbers.size() ? row.numbers[column] : 0; };
+  auto number = [column](const SortRow& row) {
+    return column < row.numbers.size() ? row.numbers[column] : 0;
+  };
   auto cell = [column](const SortRow& row) {
     return column < row.cells.size() ? std::u16string_view(row.cells[column]) : std::u16string_view();
   };

@@ -22,7 +22,8 @@ struct SortRow {
 };
 
 // The order of the rows (indexes into rows) sorted by one column; stable.
-std::vector<size_t> SortedOrder(const std::vector<SortRow>& rows, size_t column, SortKind kind, bool ascending);
+std::vector<size_t> SortedOrder(const std::vector<SortRow>& rows, size_t column, SortKind kind,
+                                bool ascending);
 
 // Which column a list is sorted by: clicking the sorted column reverses the order, clicking
 // another one sorts by it ascending.

@@ -8,10 +8,10 @@
 
 namespace zn::ui {
 
-inline constexpr int kMargin = 11;        // window edge to content
-inline constexpr int kGap = 7;            // between related controls, between buttons
-inline constexpr int kGroupGap = 11;      // between groups of controls
-inline constexpr int kLabelGap = 3;       // a label above its control
+inline constexpr int kMargin = 11;    // window edge to content
+inline constexpr int kGap = 7;        // between related controls, between buttons
+inline constexpr int kGroupGap = 11;  // between groups of controls
+inline constexpr int kLabelGap = 3;   // a label above its control
 inline constexpr int kButtonWidth = 75;
 inline constexpr int kButtonHeight = 23;
 inline constexpr int kEditHeight = 23;

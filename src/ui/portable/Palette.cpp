@@ -17,12 +17,12 @@ const std::vector<Palette>& Palettes() {
       {u"Windows10 Dark", false, Rgb(43, 43, 43), Rgb(240, 240, 240), Rgb(30, 30, 30), Rgb(240, 240, 240),
        Rgb(31, 31, 31), kWhite, Rgb(25, 25, 25), Rgb(240, 240, 240), Rgb(65, 65, 65), kWhite,
        Rgb(102, 178, 255), Rgb(255, 99, 99), true},
-      {u"Jet", false, Rgb(37, 40, 46), Rgb(225, 228, 232), Rgb(26, 28, 33), Rgb(225, 228, 232), Rgb(20, 22, 26),
-       Rgb(255, 170, 0), Rgb(28, 30, 35), Rgb(225, 228, 232), Rgb(255, 140, 0), Rgb(20, 22, 26),
-       Rgb(255, 170, 0), Rgb(255, 99, 99), true},
-      {u"Vapor", false, Rgb(36, 24, 48), Rgb(236, 226, 255), Rgb(26, 16, 36), Rgb(236, 226, 255), Rgb(60, 28, 90),
-       Rgb(0, 229, 255), Rgb(46, 22, 66), Rgb(236, 226, 255), Rgb(255, 0, 153), kWhite, Rgb(0, 229, 255),
-       Rgb(255, 110, 150), true},
+      {u"Jet", false, Rgb(37, 40, 46), Rgb(225, 228, 232), Rgb(26, 28, 33), Rgb(225, 228, 232),
+       Rgb(20, 22, 26), Rgb(255, 170, 0), Rgb(28, 30, 35), Rgb(225, 228, 232), Rgb(255, 140, 0),
+       Rgb(20, 22, 26), Rgb(255, 170, 0), Rgb(255, 99, 99), true},
+      {u"Vapor", false, Rgb(36, 24, 48), Rgb(236, 226, 255), Rgb(26, 16, 36), Rgb(236, 226, 255),
+       Rgb(60, 28, 90), Rgb(0, 229, 255), Rgb(46, 22, 66), Rgb(236, 226, 255), Rgb(255, 0, 153), kWhite,
+       Rgb(0, 229, 255), Rgb(255, 110, 150), true},
   };
   return palettes;
 }
@@ -41,6 +41,8 @@ std::vector<std::u16string> PaletteNames() {
   return names;
 }
 
-const Palette& DefaultPalette() { return Palettes().front(); }
+const Palette& DefaultPalette() {
+  return Palettes().front();
+}
 
 }  // namespace zn::ui

@@ -19,7 +19,7 @@ struct Palette {
   Color menu, menuText;       // side menus
   Color menuSelected, menuSelectedText;
   Color link;
-  Color notice;               // warnings in red, readable on the window colour
+  Color notice;                 // warnings in red, readable on the window colour
   bool lightHeaderIcon = true;  // the tool bar's picture is drawn white (else black)
 };
 

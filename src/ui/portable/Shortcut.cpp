@@ -81,7 +81,8 @@ std::u16string ShortcutText(const Shortcut& shortcut) {
   if (shortcut.ctrl) text += u"Strg+";
   if (shortcut.shift) text += u"Umschalt+";
   if (shortcut.alt) text += u"Alt+";
-  if (shortcut.key >= kKeyF1 && shortcut.key < kKeyF1 + 24) return text + u"F" + text::IntText(shortcut.key - kKeyF1 + 1);
+  if (shortcut.key >= kKeyF1 && shortcut.key < kKeyF1 + 24)
+    return text + u"F" + text::IntText(shortcut.key - kKeyF1 + 1);
   for (const KeyName& k : kKeyNames)
     if (k.key == shortcut.key) return text + std::u16string(k.name);
   return text + static_cast<char16_t>(shortcut.key);

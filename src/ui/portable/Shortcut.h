@@ -9,10 +9,10 @@
 namespace zn::ui {
 
 // Virtual-key codes (the values Windows uses).
-inline constexpr uint16_t kKeyBack = 0x08, kKeyTab = 0x09, kKeyReturn = 0x0D, kKeyEscape = 0x1B, kKeySpace = 0x20,
-                          kKeyPageUp = 0x21, kKeyPageDown = 0x22, kKeyEnd = 0x23, kKeyHome = 0x24, kKeyLeft = 0x25,
-                          kKeyUp = 0x26, kKeyRight = 0x27, kKeyDown = 0x28, kKeyInsert = 0x2D, kKeyDelete = 0x2E,
-                          kKeyF1 = 0x70;
+inline constexpr uint16_t kKeyBack = 0x08, kKeyTab = 0x09, kKeyReturn = 0x0D, kKeyEscape = 0x1B,
+                          kKeySpace = 0x20, kKeyPageUp = 0x21, kKeyPageDown = 0x22, kKeyEnd = 0x23,
+                          kKeyHome = 0x24, kKeyLeft = 0x25, kKeyUp = 0x26, kKeyRight = 0x27, kKeyDown = 0x28,
+                          kKeyInsert = 0x2D, kKeyDelete = 0x2E, kKeyF1 = 0x70;
 
 struct Shortcut {
   uint16_t key = 0;  // virtual-key code; letters and digits are their upper-case character

@@ -43,9 +43,13 @@ Rect RemoveButtonArea(const Container& sheet) {
   return Rect{s.width - 8 - kButtonWidth, s.height - 8 - kButtonHeight, kButtonWidth, kButtonHeight};
 }
 
-std::u16string Number(int value) { return text::IntText(value); }
+std::u16string Number(int value) {
+  return text::IntText(value);
+}
 
-Bitmap PictureResource(const std::u16string& name) { return LoadPngResource(name).value_or(Bitmap{}); }
+Bitmap PictureResource(const std::u16string& name) {
+  return LoadPngResource(name).value_or(Bitmap{});
+}
 
 }  // namespace
 
@@ -71,7 +75,8 @@ GalleryForm::GalleryForm(platform::Prompter& prompter, int dpi)
       LblFolder(CardFields, u"LblFolder", {0, 42, kInner, kLabelHeight}, u"&Backup-Ordner:"),
       EditBackupDir(CardFields, u"EditBackupDir", {0, 60, kInner - kButtonWidth - kGap, kEditHeight},
                     u"C:\\Users\\Anna\\Documents\\zentrovas\\"),
-      BtnChange(CardFields, u"BtnChange", {kInner - kButtonWidth, 60, kButtonWidth, kButtonHeight}, u"Ä&ndern"),
+      BtnChange(CardFields, u"BtnChange", {kInner - kButtonWidth, 60, kButtonWidth, kButtonHeight},
+                u"Ä&ndern"),
       LblComment(CardFields, u"LblComment", {0, 92, kInner, kLabelHeight}, u"&Kommentar:"),
       EditComment(CardFields, u"EditComment", {0, 110, kInner, kEditHeight}),
       LblPassword(CardFields, u"LblPassword", {0, 142, kHalf, kLabelHeight}, u"&Passwort:"),
@@ -100,11 +105,13 @@ GalleryForm::GalleryForm(platform::Prompter& prompter, int dpi)
       CardChoices(Cards, u"CardChoices", u"2 Auswahl"),
       LblTitleChoices(CardChoices, u"LblTitleChoices", {0, kMargin, kInner, 20}, u"Was gesichert wird"),
       CBSave1(CardChoices, u"CBSave1", {0, 44, kHalf, kCheckHeight}, u"E-Mail &Regeln", true),
-      CBSave2(CardChoices, u"CBSave2", {0, 66, kHalf, kCheckHeight}, u"&Signaturen mit Grafiken && vCards", true),
+      CBSave2(CardChoices, u"CBSave2", {0, 66, kHalf, kCheckHeight}, u"&Signaturen mit Grafiken && vCards",
+              true),
       CBSave3(CardChoices, u"CBSave3", {0, 88, kHalf, kCheckHeight}, u"&Outlook Heute - Startseite"),
       GrpMenu(CardChoices, u"GrpMenu", {kRight, 38, kHalf, 72}, u" Menüführung "),
       RbClassic(CardChoices, u"RbClassic", {kRight + 12, 60, kHalf - 24, kCheckHeight}, u"k&lassisches Menü"),
-      RbSideMenu(CardChoices, u"RbSideMenu", {kRight + 12, 82, kHalf - 24, kCheckHeight}, u"Windows &10 Menü", true),
+      RbSideMenu(CardChoices, u"RbSideMenu", {kRight + 12, 82, kHalf - 24, kCheckHeight}, u"Windows &10 Menü",
+                 true),
       LblNotice(CardChoices, u"LblNotice", {0, 122, kInner, 30},
                 u"Sie haben keine Auswahl der zu sichernden Daten getroffen!"),
       LinkWeb(CardChoices, u"LinkWeb", {0, 160, kHalf, kLabelHeight}, u"Webseite laden"),
@@ -133,8 +140,8 @@ GalleryForm::GalleryForm(platform::Prompter& prompter, int dpi)
       btnHelp(PnlContent, u"btnHelp", {kMargin, kButtonTop, kButtonWidth, kButtonHeight}, u"&Hilfe"),
       BtnBack(PnlContent, u"BtnBack", kWizardButtons[0], u"< &Zurück"),
       BtnNext(PnlContent, u"BtnNext", kWizardButtons[1], u"&Weiter >"),
-      BtnCancel(PnlContent, u"BtnCancel", {kWidth - kMargin - kButtonWidth, kButtonTop, kButtonWidth, kButtonHeight},
-                u"&Abbrechen"),
+      BtnCancel(PnlContent, u"BtnCancel",
+                {kWidth - kMargin - kButtonWidth, kButtonTop, kButtonWidth, kButtonHeight}, u"&Abbrechen"),
       SideMenu(*this, u"SideMenu", kHeaderHeight, 350),
       SideMenu2(*this, u"SideMenu2", kHeaderHeight, 438),
       prompter_(prompter) {
@@ -147,16 +154,19 @@ GalleryForm::GalleryForm(platform::Prompter& prompter, int dpi)
 
 void GalleryForm::BuildMenu() {
   MenuItem& program = Menu.AddTop(u"MnuProgramm", u"&Programm");
-  program.Add(u"MnuOpen", u"Datei &öffnen...", [this] { OpenFile(); }, u"Strg+O");
+  program.Add(
+      u"MnuOpen", u"Datei &öffnen...", [this] { OpenFile(); }, u"Strg+O");
   program.Add(u"MnuFolder", u"&Ordner wählen...", [this] { ChangeFolder(); });
   program.Add(u"MnuPrinter", u"&Druckereinrichtung...", [this] { PrinterSetup(); });
   program.AddSeparator();
   program.Add(u"MnuLayout", u"&Windows 10 Menü", [this] { SetClassicLayout(false); });
   program.Add(u"MnuClose", u"&Beenden", [this] { Close(); });
   MenuItem& help = Menu.AddTop(u"MnuHelp", u"&?");
-  help.Add(u"MnuHelpPage", u"Hilfe", [this] { ShowChoice(u"Hilfe: gallery.html"); }, u"F1");
+  help.Add(
+      u"MnuHelpPage", u"Hilfe", [this] { ShowChoice(u"Hilfe: gallery.html"); }, u"F1");
   help.Add(u"MnuAbout", u"Info...", [this] {
-    ShowMessageBox(prompter_, u"Zentrova - Steuerelemente", u"", foundation::kMsgInformation, foundation::kBtnOk);
+    ShowMessageBox(prompter_, u"Zentrova - Steuerelemente", u"", foundation::kMsgInformation,
+                   foundation::kBtnOk);
   });
 }
 
@@ -165,7 +175,8 @@ void GalleryForm::BuildSideMenus() {
   SideMenu.AddEntry(u"SmExtras", u"Extras >>", [this] { SideMenu2.Open(); });
   SideMenu.AddEntry(u"SmPrefs", u"Einstellungen", [this] { ShowChoice(u"Gewählt: Einstellungen"); });
   SideMenu.AddEntry(u"SmAbout", u"Über", [this] { ShowChoice(u"Gewählt: Über"); });
-  SideMenu2.AddEntry(u"SmReset", u"Outlook zurücksetzen", [this] { ShowChoice(u"Gewählt: Outlook zurücksetzen"); });
+  SideMenu2.AddEntry(u"SmReset", u"Outlook zurücksetzen",
+                     [this] { ShowChoice(u"Gewählt: Outlook zurücksetzen"); });
   SideMenu2.AddEntry(u"SmUnblock", u"Dateiendungen freigeben",
                      [this] { ShowChoice(u"Gewählt: Dateiendungen freigeben"); });
 }
@@ -179,7 +190,8 @@ void GalleryForm::FillLists() {
   ImgStatus2.ShowListPicture(StatusPictures, 0);
   BtnCheck.SetPicture(StatusPictures.At(1));
 
-  LstDataFiles.Add(ListItem{u"Outlook.pst (1,20 GB)", kDefaultColor, true, u"C:\\Users\\Anna\\Outlook\\Outlook.pst"});
+  LstDataFiles.Add(
+      ListItem{u"Outlook.pst (1,20 GB)", kDefaultColor, true, u"C:\\Users\\Anna\\Outlook\\Outlook.pst"});
   LstDataFiles.Add(ListItem{u"Archiv 2019.pst (1,62 GB)", kNoticeColor, true,
                             u"Noch im alten Outlook-Format: bitte auf Unicode umstellen"});
   LstDataFiles.Add(ListItem{u"Kalender.pst (84,00 MB)", kDefaultColor, true, u""});
@@ -255,8 +267,10 @@ void GalleryForm::Wire() {
   btnHelp.onClick = [this] { ShowChoice(u"Hilfe: gallery.html"); };
   BtnBack.onClick = [this] { Cards.PreviousCard(); };
   BtnNext.onClick = [this] {
-    if (Cards.ActiveCardIndex() == Cards.CardCount() - 1) SetModalResult(ModalResult::Ok);
-    else Cards.NextCard();
+    if (Cards.ActiveCardIndex() == Cards.CardCount() - 1)
+      SetModalResult(ModalResult::Ok);
+    else
+      Cards.NextCard();
   };
   BtnCancel.onClick = [this] { Close(); };
   SetDefaultButton(&BtnNext);
@@ -303,7 +317,9 @@ void GalleryForm::ShowMenuPicture() {
   BtnMenu.SetPicture(PictureResource(GetPalette().lightHeaderIcon ? u"MenuWhite" : u"MenuBlack"), 20);
 }
 
-void GalleryForm::ShowChoice(std::u16string_view text) { LblChoice.SetCaption(text); }
+void GalleryForm::ShowChoice(std::u16string_view text) {
+  LblChoice.SetCaption(text);
+}
 
 void GalleryForm::UpdateQuality() {
   std::u16string password = editPW.Text();
@@ -334,23 +350,28 @@ void GalleryForm::CardChanged(int, int next) {
 }
 
 void GalleryForm::MenuButtonClick() {
-  if (SideMenu.IsOpen()) SideMenu.Close();
-  else if (SideMenu2.IsOpen()) SideMenu2.Close();
-  else SideMenu.Open();
+  if (SideMenu.IsOpen())
+    SideMenu.Close();
+  else if (SideMenu2.IsOpen())
+    SideMenu2.Close();
+  else
+    SideMenu.Open();
 }
 
 void GalleryForm::ChangeFolder() {
-  auto folder = ChooseFolder(this, u"Wählen Sie den Ordner oder Laufwerk, in dem das Backup gespeichert werden soll.",
-                             EditBackupDir.Text());
+  auto folder =
+      ChooseFolder(this, u"Wählen Sie den Ordner oder Laufwerk, in dem das Backup gespeichert werden soll.",
+                   EditBackupDir.Text());
   if (!folder) return;
   if (folder->empty() || folder->back() != u'\\') *folder += u'\\';
   EditBackupDir.SetText(*folder);
 }
 
 void GalleryForm::OpenFile() {
-  auto file = ChooseFileToOpen(this, FileDialogOptions{.title = u"Backup öffnen",
-                                                       .filter = u"Zentrova Dateien|*.zentrova|Alle Dateien (*.*)|*.*",
-                                                       .defaultExtension = u"zentrova"});
+  auto file = ChooseFileToOpen(
+      this, FileDialogOptions{.title = u"Backup öffnen",
+                              .filter = u"Zentrova Dateien|*.zentrova|Alle Dateien (*.*)|*.*",
+                              .defaultExtension = u"zentrova"});
   ShowChoice(file ? u"Datei: " + *file : u"Keine Datei gewählt");
 }
 
@@ -361,8 +382,8 @@ void GalleryForm::PrinterSetup() {
 }
 
 void GalleryForm::CheckClick() {
-  int answer = ShowMessageBox(prompter_, u"Sollen die gewählten Einstellungen geprüft werden?", foundation::kProductName,
-                              foundation::kMsgQuestion, foundation::kBtnYesNo);
+  int answer = ShowMessageBox(prompter_, u"Sollen die gewählten Einstellungen geprüft werden?",
+                              foundation::kProductName, foundation::kMsgQuestion, foundation::kBtnYesNo);
   if (answer != platform::kIdYes) return;
   ImgStatus1.ShowListPicture(StatusPictures, CBSave1.Checked() ? 1 : 0);
   ImgStatus2.ShowListPicture(StatusPictures, CBSave2.Checked() && CBSave3.Checked() ? 1 : 0);

@@ -14,7 +14,8 @@ const std::vector<Rect> kButtons = ButtonRowRight(kWidth - kMargin, 94, {kButton
 }  // namespace
 
 PasswordPrompt::PasswordPrompt(Form* owner)
-    : Form(owner, u"TPasswordPrompt", FormOptions{.caption = u"Backupdatei entschlüsseln", .clientSize = {kWidth, 128}}),
+    : Form(owner, u"TPasswordPrompt",
+           FormOptions{.caption = u"Backupdatei entschlüsseln", .clientSize = {kWidth, 128}}),
       LblInfo(*this, u"LblInfo", {kMargin, kMargin, kWidth - 2 * kMargin, 30},
               u"Geben Sie das Passwort an, um das geschützte Backup zu entschlüsseln."),
       LblPassword(*this, u"LblPassword", {kMargin, 47, kWidth - 2 * kMargin, kLabelHeight}, u"&Passwort:"),
