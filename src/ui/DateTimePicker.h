@@ -23,6 +23,8 @@ class DateTimePicker : public Control {
 
  protected:
   bool OnNotify(NMHDR& header, LRESULT& result) override;
+  // The picker draws its text in the system's colours: its background stays the system's too.
+  HBRUSH OnControlColor(HDC, UINT) override { return nullptr; }
 
  private:
   DateTimeKind kind_;

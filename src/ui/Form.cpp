@@ -114,21 +114,12 @@ void Form::PlaceOnScreen(const FormOptions& options) {
   int left = around.left + ((around.right - around.left) - width) / 2;
   int top = around.top + ((around.bottom - around.top) - height) / 2;
   if (options.position == FormPosition::Manual) {
-    left = options.manualBounds.left;
-    top = options.manualBounds.top;
+    left = options.location.x;
+    top = options.location.y;
   }
   left = std::max(static_cast<int>(area.left), std::min(left, static_cast<int>(area.right) - width));
   top = std::max(static_cast<int>(area.top), std::min(top, static_cast<int>(area.bottom) - height));
   SetWindowPos(Handle(), nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void Form::CenterOn(Form* other) {
-  FormOptions options;
-  options.position = other ? FormPosition::OwnerCenter : FormPosition::ScreenCenter;
-  Form* saved = owner_;
-  owner_ = other;
-  PlaceOnScreen(options);
-  owner_ = saved;
 }
 
 // --- Showing and closing

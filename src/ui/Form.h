@@ -36,7 +36,7 @@ struct FormOptions {
   Size clientSize{};  // design pixels
   FormBorder border = FormBorder::Dialog;
   FormPosition position = FormPosition::OwnerCenter;
-  Rect manualBounds{};   // FormPosition::Manual: the top-left corner on the screen (pixels)
+  Point location{};      // FormPosition::Manual: the top-left corner on the screen (pixels)
   Size minClientSize{};  // Sizeable: the smallest client area (design pixels)
   bool showInTaskbar = false;
   int dpi = 0;  // 0: the screen's; tests and captures may choose 144 or 192
@@ -97,7 +97,6 @@ class Form : public Container {
   int Scale(int designPixels) const;
   Rect Scale(const Rect& design) const;
   void SetClientSize(Size size);
-  void CenterOn(Form* other);
 
   // --- Keyboard
   // Enter presses the default button (unless another button has the focus); Escape the cancel button.

@@ -20,7 +20,6 @@ class SpinEdit : public Edit {
   void SetRange(int minimum, int maximum);
   void SetEnabled(bool enabled) override;
   void SetVisible(bool visible) override;
-  HWND ArrowsHandle() const { return arrows_; }
 
  private:
   HWND arrows_ = nullptr;

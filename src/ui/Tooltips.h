@@ -18,7 +18,6 @@ class Tooltips {
   void Set(HWND control, const std::u16string& text);
   // The hint the tooltip holds for the window; empty when it has none.
   std::u16string Text(HWND control) const;
-  HWND Handle() const { return tooltip_; }
 
  private:
   HWND form_;

@@ -7,6 +7,7 @@
 #include "platform/win32/Wide.h"
 #include "ui/MessageLoop.h"
 #include "ui/Timer.h"
+#include "ui/WaitCursor.h"
 
 namespace zn::ui {
 namespace {
@@ -180,6 +181,31 @@ TEST_F(FormTest, SizeableFormsMoveAnchoredControls) {
   EXPECT_EQ(driver.PlacedRect(u"BtnClose"), (Rect{314, 226, 75, 23}));
   form.SetClientSize({100, 100});  // below the minimum
   EXPECT_EQ(form.ClientSize(), (Size{200, 150}));
+}
+
+TEST_F(FormTest, BorderlessWindowsStandWhereTheyAreTold) {
+  Form wait(nullptr, u"TSyncingDlg",
+            FormOptions{.clientSize = {300, 60},
+                        .border = FormBorder::None,
+                        .position = FormPosition::Manual,
+                        .location = {40, 50}});
+  EXPECT_NE(GetWindowLongW(wait.Handle(), GWL_STYLE) & WS_CAPTION, WS_CAPTION);  // no caption bar
+  RECT window;
+  GetWindowRect(wait.Handle(), &window);
+  EXPECT_EQ(window.left, 40);
+  EXPECT_EQ(window.top, 50);
+  EXPECT_EQ(wait.ClientSize(), (Size{300, 60}));
+  EXPECT_LE(window.right - window.left, 300 + 2);  // a thin line at most
+}
+
+TEST_F(FormTest, TheWaitCursorComesAndGoes) {
+  HCURSOR before = SetCursor(LoadCursorW(nullptr, IDC_ARROW));
+  {
+    WaitCursor waiting;
+    EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_WAIT));
+  }
+  EXPECT_EQ(GetCursor(), LoadCursorW(nullptr, IDC_ARROW));
+  SetCursor(before);
 }
 
 TEST_F(GalleryTest, RunsKeepTheWindowWorkingAndCanBeStopped) {

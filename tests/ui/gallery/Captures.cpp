@@ -45,6 +45,8 @@ bool CaptureWizard(platform::Prompter& prompter, const std::u16string& folder) {
   driver.Click(u"BtnBack");
   driver.Click(u"BtnBack");
   ok &= Save(gallery, folder, u"gallery-classic");
+  gallery.SetClassicLayout(false);
+  driver.Click(u"BtnBack");
   ui::SetApplicationStyle(u"Windows10 Dark");
   ok &= Save(gallery, folder, u"gallery-dark");
   ui::SetApplicationStyle(u"Windows");
