@@ -107,12 +107,15 @@ TEST_F(GalleryTest, TheOpenDialogReturnsTheChosenFile) {
   EXPECT_EQ(gallery_.LblChoice.Caption(), u"Keine Datei gewählt");
 }
 
-TEST_F(GalleryTest, TheFolderDialogStartsAtTheFieldAndFillsIt) {
+TEST_F(GalleryTest, TheFolderDialogAsksAndFillsTheField) {
   test::TempFolder folder;
   DialogAnswers answers;
   answers.FolderDialog(folder.path());
   driver_.Click(u"BtnChange");
   ExpectAllAnswered(answers);
+  ASSERT_EQ(answers.Seen().size(), 1u);
+  EXPECT_EQ(answers.Seen()[0].text,
+            u"Wählen Sie den Ordner oder Laufwerk, in dem das Backup gespeichert werden soll.");
   EXPECT_EQ(gallery_.EditBackupDir.Text(), folder.path());  // with its trailing backslash
   answers.Cancel();
   driver_.Click(u"BtnChange");

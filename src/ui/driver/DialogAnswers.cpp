@@ -9,6 +9,7 @@
 #include "platform/win32/Wide.h"
 #include "text/Utf.h"
 #include "ui/Form.h"
+#include "ui/MessageLoop.h"
 #include "ui/driver/UiDriver.h"
 
 namespace zn::ui {
@@ -40,10 +41,44 @@ SeenDialog Read(HWND dialog) {
     LONG style = GetWindowLongW(child, GWL_STYLE);
     if (cls == u"Button" && (style & BS_TYPEMASK) <= BS_DEFPUSHBUTTON && IsWindowVisible(child))
       seen.buttons.push_back(TextOf(child));
-    if (cls == u"Static" && (style & SS_TYPEMASK) != SS_ICON && !TextOf(child).empty())
+    // The message, or the prompt: the longest text of the dialog.
+    if (cls == u"Static" && (style & SS_TYPEMASK) != SS_ICON && TextOf(child).size() > seen.text.size())
       seen.text = TextOf(child);
   }
   return seen;
+}
+
+// The text of the item selected in the folder tree of a browse-for-folder dialog.
+std::u16string SelectedFolderName(HWND dialog) {
+  HWND tree = FindWindowExW(dialog, nullptr, WC_TREEVIEWW, nullptr);
+  for (HWND child = GetWindow(dialog, GW_CHILD); !tree && child; child = GetWindow(child, GW_HWNDNEXT))
+    tree = FindWindowExW(child, nullptr, WC_TREEVIEWW, nullptr);
+  if (!tree) return {};
+  wchar_t text[MAX_PATH] = {};
+  TVITEMW item{};
+  item.mask = TVIF_TEXT;
+  item.hItem = TreeView_GetSelection(tree);
+  item.pszText = text;
+  item.cchTextMax = MAX_PATH;
+  if (!item.hItem || !TreeView_GetItem(tree, &item)) return {};
+  return platform::Narrow16(text);
+}
+
+std::u16string LastPart(std::u16string path) {
+  while (!path.empty() && path.back() == u'\\') path.pop_back();
+  return path.substr(path.rfind(u'\\') + 1);
+}
+
+// The dialog fills its tree while it starts: select until the tree shows the folder.
+bool SelectFolder(HWND dialog, const std::u16string& path) {
+  std::wstring wide = platform::Wide(path);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(wide.c_str()));
+    ProcessMessages();
+    if (SelectedFolderName(dialog) == LastPart(path)) return true;
+    Sleep(20);
+  }
+  return false;
 }
 
 void PressButton(HWND dialog, int id) {
@@ -194,8 +229,8 @@ void DialogAnswers::AnswerSystemDialog(HWND dialog, const Answer& answer, SeenDi
       return;
     }
     case Kind::Folder:
-      SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE,
-                   reinterpret_cast<LPARAM>(platform::Wide(answer.text).c_str()));
+      if (!SelectFolder(dialog, answer.text))
+        problems_.push_back("the folder dialog did not select " + text::ToUtf8(answer.text));
       PressButton(dialog, IDOK);
       return;
     case Kind::Cancel:

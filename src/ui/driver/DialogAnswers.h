@@ -18,7 +18,7 @@ class UiDriver;
 struct SeenDialog {
   std::u16string name;  // our forms: the form's name; system dialogs: their window class
   std::u16string caption;
-  std::u16string text;  // message boxes: the message
+  std::u16string text;  // system dialogs: the message or prompt
   std::vector<std::u16string> buttons;
 };
 
