@@ -76,20 +76,19 @@ def emblem(x, y):
     return (0, 0, 0, 0)
 
 
-def status_ok(x, y):
-    if near_segment(x, y, 0.27, 0.52, 0.44, 0.69, 0.13) or near_segment(x, y, 0.44, 0.69, 0.75, 0.33, 0.13):
-        return (255, 255, 255, 1)
-    if (x - 0.5) ** 2 + (y - 0.5) ** 2 <= 0.46 ** 2:
-        return (34, 139, 34, 1)
-    return (0, 0, 0, 0)
+def badge(colour, strokes):
+    """A round status picture: white strokes on a coloured disc."""
+    def shade(x, y):
+        if any(near_segment(x, y, *stroke, 0.13) for stroke in strokes):
+            return (255, 255, 255, 1)
+        if (x - 0.5) ** 2 + (y - 0.5) ** 2 <= 0.46 ** 2:
+            return (*colour, 1)
+        return (0, 0, 0, 0)
+    return shade
 
 
-def status_fail(x, y):
-    if near_segment(x, y, 0.32, 0.32, 0.68, 0.68, 0.13) or near_segment(x, y, 0.68, 0.32, 0.32, 0.68, 0.13):
-        return (255, 255, 255, 1)
-    if (x - 0.5) ** 2 + (y - 0.5) ** 2 <= 0.46 ** 2:
-        return (200, 30, 30, 1)
-    return (0, 0, 0, 0)
+status_ok = badge((34, 139, 34), [(0.27, 0.52, 0.44, 0.69), (0.44, 0.69, 0.75, 0.33)])
+status_fail = badge((200, 30, 30), [(0.32, 0.32, 0.68, 0.68), (0.68, 0.32, 0.32, 0.68)])
 
 
 def menu_bars(colour):
