@@ -194,6 +194,10 @@ void Control::SetFocus() {
   ::SetFocus(hwnd_);
 }
 
+void Control::BringToFront() {
+  SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 bool Control::Focused() const {
   HWND focus = GetFocus();
   return focus && (focus == hwnd_ || IsChild(hwnd_, focus));

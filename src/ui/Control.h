@@ -44,6 +44,8 @@ class Control : public Component {
 
   void SetFocus();
   bool Focused() const;
+  // Lays the control over its siblings (a panel that covers a list for a while).
+  void BringToFront();
 
   const Rect& Bounds() const { return bounds_; }
   void SetBounds(const Rect& bounds);

@@ -76,7 +76,9 @@ void SideMenu::Open() {
   RECT client;
   GetClientRect(OwnerForm().Handle(), &client);
   int width = Scale(Bounds().width);
-  SetWindowPos(Handle(), HWND_TOP, -width, Scale(top_), width, client.bottom - Scale(top_), SWP_NOACTIVATE);
+  SetWindowPos(Handle(), nullptr, -width, Scale(top_), width, client.bottom - Scale(top_),
+               SWP_NOZORDER | SWP_NOACTIVATE);
+  BringToFront();
   SetVisible(true);
   if (!entries_.empty()) entries_.front()->SetFocus();
   Slide(true);

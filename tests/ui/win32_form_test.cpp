@@ -198,6 +198,21 @@ TEST_F(FormTest, BorderlessWindowsStandWhereTheyAreTold) {
   EXPECT_LE(window.right - window.left, 300 + 2);  // a thin line at most
 }
 
+TEST_F(FormTest, APanelCanCoverOtherControlsForAWhile) {
+  Form form(nullptr, u"TShowDlg", FormOptions{.caption = u"Backup anschauen", .clientSize = {300, 200}});
+  ListBox files(form, u"LstFiles", {11, 11, 278, 178});
+  Panel password(form, u"PnlPassword", {31, 61, 238, 78},
+                 u"Die Backupdatei ist passwortgeschützt, so dass die Dateiliste nicht angezeigt wird.");
+  form.Show();
+  POINT middle{150, 100};
+  EXPECT_EQ(ChildWindowFromPointEx(form.Handle(), middle, CWP_SKIPINVISIBLE),
+            files.Handle());  // created first
+  password.BringToFront();
+  EXPECT_EQ(ChildWindowFromPointEx(form.Handle(), middle, CWP_SKIPINVISIBLE), password.Handle());
+  password.SetVisible(false);
+  EXPECT_EQ(ChildWindowFromPointEx(form.Handle(), middle, CWP_SKIPINVISIBLE), files.Handle());
+}
+
 TEST_F(FormTest, TheWaitCursorComesAndGoes) {
   HCURSOR before = SetCursor(LoadCursorW(nullptr, IDC_ARROW));
   {
