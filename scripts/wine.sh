@@ -37,13 +37,32 @@ check_locale() {
 }
 
 ensure_prefix() {
-  [ -f "$WINEPREFIX/system.reg" ] && return 0
-  mkdir -p "$WINEPREFIX"
-  "$WINE64" wineboot -i >/dev/null 2>&1 || true
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    mkdir -p "$WINEPREFIX"
+    "$WINE64" wineboot -i >/dev/null 2>&1 || true
+    "$WINESERVER" -w
+    [ -f "$WINEPREFIX/system.reg" ] || die "wineboot did not create the prefix in $WINEPREFIX"
+  fi
+  configure_prefix
+}
+
+# Settings the programs and tests rely on; done once per prefix (the stamp names this version).
+configure_prefix() {
+  local stamp="$WINEPREFIX/.zentrova-setup-1"
+  [ -f "$stamp" ] && return 0
   # Report Windows 10, as the program's manifest makes real Windows do.
   "$WINE64" winecfg -v win10 >/dev/null 2>&1 || true
+  # There is no window manager on the virtual display: Wine draws window frames and captions
+  # itself (so that pictures of our windows show them) and does not wait for a window manager
+  # when a window is hidden.
+  "$WINE64" reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
+  "$WINE64" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+  # Wine's own Tahoma (the dialog font it stands in for) and Marlett (the glyphs of the caption
+  # buttons), where Wine finds them. Not its Tahoma Bold: Wine draws that one like the regular
+  # face, while it emboldens the regular face properly.
+  cp /usr/share/wine/fonts/tahoma.ttf /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
   "$WINESERVER" -w
-  [ -f "$WINEPREFIX/system.reg" ] || die "wineboot did not create the prefix in $WINEPREFIX"
+  touch "$stamp"
 }
 
 start_xvfb() {
@@ -68,7 +87,7 @@ do_start() {
   DISPLAY=$(cat "$state/display")
   ensure_prefix
   # Started detached from our output: ctest waits for every process that holds its pipes.
-  "$WINESERVER" -p </dev/null >/dev/null 2>&1
+  "$WINESERVER" -p </dev/null >/dev/null 2>&1 || true  # already running: fine
   # The first program starts Wine's own services (services.exe, explorer.exe, ...), which stay
   # and keep the descriptors they were given: start them here, on /dev/null.
   "$WINE64" cmd.exe /c exit </dev/null >/dev/null 2>&1 || true

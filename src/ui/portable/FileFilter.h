@@ -1,0 +1,16 @@
+#pragma once
+// File-type filters of the file dialogs, written as "Zentrova Dateien|*.zentrova|Alle Dateien|*.*".
+
+#include <string>
+#include <string_view>
+
+namespace zn::ui {
+
+// The filter as the Windows file dialogs take it: pairs separated and ended by NUL characters,
+// the whole list ended by a second NUL. An odd last part is ignored.
+std::u16string FilterForDialog(std::u16string_view filter);
+
+// The extension of a default-extension text ("*.prefs", ".prefs" or "prefs" give "prefs").
+std::u16string PlainExtension(std::u16string_view defaultExtension);
+
+}  // namespace zn::ui
