@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev googletest
+  cmake ninja-build ccache g++ clang libclang-rt-14-dev googletest
   g++-mingw-w64-x86-64 g++-mingw-w64-i686 libz-mingw-w64-dev
   wine wine64 xvfb xauth locales
   7zip unzip zip python3 libssl-dev zlib1g-dev sqlite3 libsqlite3-dev
