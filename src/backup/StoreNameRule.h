@@ -1,0 +1,56 @@
+#pragma once
+// The names files get inside a backup: every stored file is counted; a path read through a
+// shadow copy of its volume is mapped back to the original drive; the element's folder prefix
+// goes in front; with the full report on, each step is written to it.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "archive/FileSelection.h"
+#include "backup/BackupReport.h"
+
+namespace zn::backup {
+
+// One drive of the live-copy service's table: the original root ("C:\") and the device path of
+// its shadow copy ("\\?\GLOBALROOT\Device\HarddiskVolumeShadowCopy7\").
+struct ShadowDrive {
+  std::u16string drive;
+  std::u16string shadowPath;
+};
+
+class StoreNameRule {
+ public:
+  explicit StoreNameRule(BackupReport& report) : report_(report) {}
+
+  void SetShadowDrives(std::vector<ShadowDrive> drives) { shadows_ = std::move(drives); }
+  const std::vector<ShadowDrive>& ShadowDrives() const { return shadows_; }
+  // The element's folder prefix ("OUTLOOK\AppData\"); empty between elements.
+  void SetZipFolder(std::u16string prefix) { zipFolder_ = std::move(prefix); }
+  const std::u16string& ZipFolder() const { return zipFolder_; }
+  // The archive's base folder; a mapped-back name below it loses it.
+  void SetBaseFolder(std::u16string folder) { baseFolder_ = std::move(folder); }
+
+  // The stored name of a file the archive engine would store under `name`; counts the file.
+  std::u16string Apply(std::u16string_view name);
+  // The rule as the archive engine's hook for file selections.
+  archive::StoreNameHook Hook();
+
+  size_t NumZipped() const { return numZipped_; }
+  void ResetCount() { numZipped_ = 0; }
+
+  // The original path of a path that may lie in a shadow copy; other paths come back unchanged.
+  std::u16string Original(std::u16string_view path) const;
+  // The path through the shadow copy of its drive, when the table has one; else the path itself.
+  std::u16string ThroughShadow(std::u16string_view path) const;
+
+ private:
+  BackupReport& report_;
+  std::vector<ShadowDrive> shadows_;
+  std::u16string zipFolder_;
+  std::u16string baseFolder_;
+  size_t numZipped_ = 0;
+};
+
+}  // namespace zn::backup
