@@ -46,11 +46,14 @@ std::u16string MemoryFileSystem::Key(std::u16string_view path) {
   return key;
 }
 
-std::u16string MemoryFileSystem::Parent(std::u16string_view path) {
-  std::u16string key = Key(path);
-  size_t slash = key.find_last_of(u'\\');
+std::u16string MemoryFileSystem::Parent(std::u16string_view path) { return Key(ParentPath(path)); }
+
+std::u16string MemoryFileSystem::ParentPath(std::u16string_view path) {
+  std::u16string folder(path);
+  while (folder.size() > 3 && folder.back() == u'\\') folder.pop_back();
+  size_t slash = folder.find_last_of(u'\\');
   if (slash == std::u16string::npos) return u"";
-  return slash == 2 ? key.substr(0, 3) : key.substr(0, slash);
+  return slash == 2 ? folder.substr(0, 3) : folder.substr(0, slash);
 }
 
 bool MemoryFileSystem::WriteDenied(std::u16string_view path) const {
@@ -68,7 +71,7 @@ bool MemoryFileSystem::StreamWriting(const std::u16string& key) const {
 
 void MemoryFileSystem::AddFile(std::u16string_view path, std::string_view bytes, uint32_t attributes) {
   std::lock_guard lock(mutex_);
-  AddFolder(Parent(path));
+  AddFolder(ParentPath(path));
   files_[Key(path)] = File{std::u16string(path), std::string(bytes), attributes};
 }
 
@@ -76,7 +79,7 @@ void MemoryFileSystem::AddFolder(std::u16string_view path) {
   std::lock_guard lock(mutex_);
   std::u16string created(path);
   while (created.size() > 3 && created.back() == u'\\') created.pop_back();
-  for (std::u16string folder = created; folder.size() >= 3; folder = Parent(folder)) {
+  for (std::u16string folder = created; folder.size() >= 3; folder = ParentPath(folder)) {
     folders_.emplace(Key(folder), folder);
     if (Key(folder).size() <= 3) break;
   }
@@ -185,7 +188,7 @@ uint32_t MemoryFileSystem::MakeFolders(std::u16string_view path) {
   std::u16string key = Key(path);
   if (key.empty() || folders_.count(key)) return 0;
   if (key.size() <= 3) return platform::kErrorPathNotFound;  // a drive that does not exist
-  if (uint32_t rc = MakeFolders(Parent(path))) return rc;
+  if (uint32_t rc = MakeFolders(ParentPath(path))) return rc;
   if (WriteDenied(path)) return platform::kErrorAccessDenied;
   std::u16string created(path);
   while (created.size() > 3 && created.back() == u'\\') created.pop_back();
