@@ -31,8 +31,9 @@ std::u16string ClassicProfileFolder(platform::Platform& platform) {
     std::u16string folder = foundation::WithoutBackslash(program.substr(0, program.find_last_of(u'\\') + 1));
     name = folder.substr(folder.find_last_of(u'\\') + 1);
   }
+  // Without a program folder name the Opera folder itself is not a profile.
   std::u16string profile = WithBackslash(RoamingFolder(platform) + u"Opera\\" + name);
-  if (platform.files.FolderExists(profile)) return profile;
+  if (!name.empty() && platform.files.FolderExists(profile)) return profile;
   return RoamingFolder(platform) + u"Opera\\Opera\\profile\\";
 }
 
