@@ -7,6 +7,10 @@
 #include <fstream>
 #include <sstream>
 
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
+
 #include "foundation/RegistryHelpers.h"
 
 namespace zn::browsers::test {
