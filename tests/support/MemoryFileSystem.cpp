@@ -1,22 +1,15 @@
 #include "support/MemoryFileSystem.h"
 
+#include "platform/portable/Wildcard.h"
 #include "text/Case.h"
 
 namespace zn::test {
 
 namespace {
 
+// Windows' rules: letter case ignored, "*.*" also matches names without an extension.
 bool MaskMatches(std::u16string_view mask, std::u16string_view name) {
-  if (mask.empty()) return name.empty();
-  if (mask[0] == u'*') {
-    for (size_t i = 0; i <= name.size(); ++i) {
-      if (MaskMatches(mask.substr(1), name.substr(i))) return true;
-    }
-    return false;
-  }
-  if (name.empty()) return false;
-  if (mask[0] != u'?' && text::UpperChar(mask[0]) != text::UpperChar(name[0])) return false;
-  return MaskMatches(mask.substr(1), name.substr(1));
+  return platform::WildcardMatch(name, mask);
 }
 
 }  // namespace
@@ -72,6 +65,9 @@ bool MemoryFileSystem::StreamWriting(const std::u16string& key) const {
 void MemoryFileSystem::AddFile(std::u16string_view path, std::string_view bytes, uint32_t attributes) {
   std::lock_guard lock(mutex_);
   AddFolder(ParentPath(path));
+  size_t slash = path.find_last_of(u'\\');
+  if (slash != std::u16string_view::npos)
+    AddFolder(path.substr(0, slash == 2 ? 3 : slash));  // keeps its case
   files_[Key(path)] = File{std::u16string(path), std::string(bytes), attributes};
 }
 
@@ -80,8 +76,12 @@ void MemoryFileSystem::AddFolder(std::u16string_view path) {
   std::u16string created(path);
   while (created.size() > 3 && created.back() == u'\\') created.pop_back();
   for (std::u16string folder = created; folder.size() >= 3; folder = ParentPath(folder)) {
+  // Parents keep the letter case of the path they come from.
+  for (std::u16string folder = created; folder.size() >= 3;) {
     folders_.emplace(Key(folder), folder);
-    if (Key(folder).size() <= 3) break;
+    size_t slash = folder.find_last_of(u'\\');
+    if (Key(folder).size() <= 3 || slash == std::u16string::npos) break;
+    folder.resize(slash == 2 ? 3 : slash);
   }
 }
 
