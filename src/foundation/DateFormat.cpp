@@ -13,11 +13,17 @@ std::u16string TwoDigits(int v) {
   return std::u16string{static_cast<char16_t>(u'0' + v / 10 % 10), static_cast<char16_t>(u'0' + v % 10)};
 }
 
-std::u16string FourDigits(int v) { return TwoDigits(v / 100) + TwoDigits(v % 100); }
+std::u16string FourDigits(int v) {
+  return TwoDigits(v / 100) + TwoDigits(v % 100);
+}
 
-bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+bool IsDigit(char16_t c) {
+  return c >= u'0' && c <= u'9';
+}
 
-bool IsLeapYear(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
+bool IsLeapYear(int y) {
+  return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+}
 
 int DaysInMonth(int y, int m) {
   static constexpr int kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -71,7 +77,25 @@ std::u16string FormatDateDMY(const platform::DateTime& date) {
 std::u16string FormatFileTime(platform::Locale& locale, uint64_t fileTime) {
   auto t = locale.LocalTimeOf(fileTime);
   if (!t) return {};
-  return FormatDateDMY(*t) + u", " + TwoDigits(t->hour) + u":" + TwoDigits(t->minute) + u":" + TwoDigits(t->second);
+  return FormatDateDMY(*t) + u", " + TwoDigits(t->hour) + u":" + TwoDigits(t->minute) + u":" +
+         TwoDigits(t->second);
+}
+
+std::u16string FormatDateTime(const platform::DateTime& time) {
+  return FormatDateDMY(time) + u" " + TwoDigits(time.hour) + u":" + TwoDigits(time.minute) + u":" +
+         TwoDigits(time.second);
+}
+
+std::u16string FormatShortTime(const platform::DateTime& time) {
+  return TwoDigits(time.hour) + u":" + TwoDigits(time.minute);
+}
+
+std::u16string FormatElapsed(int64_t seconds) {
+  if (seconds < 0) seconds = 0;
+  int64_t hours = seconds / 3600;
+  std::u16string h = hours < 100 ? TwoDigits(static_cast<int>(hours)) : text::IntText(hours);
+  return h + u":" + TwoDigits(static_cast<int>(seconds / 60 % 60)) + u":" +
+         TwoDigits(static_cast<int>(seconds % 60));
 }
 
 platform::DateTime ParseDateFlexible(std::u16string_view text, int currentYear) {
