@@ -11,7 +11,7 @@
 //   if (client.InUse()) {
 //     client.Connect()                          false: no service (run stops, services console)
 //     client.CheckBitness(stop)                 NoAnswer / WrongBitness: run stops
-//     client.CreateShadowCopies(DrivesForShadowCopyList(systemDrive, paths), stop)
+//     client.CreateShadowCopies(DrivesForShadowCopyList(systemDrive, paths), stop)   (its own header)
 //     ... read each file through client.PathToRead(path), store it under its original name
 //         (OriginalPathOf maps a name that holds a shadow path back) ...
 //     client.Finish()                           deletes the shadow copies, disconnects
