@@ -11,9 +11,10 @@ namespace {
 constexpr std::u16string_view kEscape = u"&#;";
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
-bool NeedsEscape(std::u16string_view text, size_t i) {
+bool NeedsEscape(std::u16string_view text, size_t i, bool freeText) {
   char16_t c = text[i];
   if (c == u'\r' || c == u'\n' || c == u'\0') return true;
+  if (freeText && c == u'[') return true;
   return c == u'&' && text.substr(i, kEscape.size()) == kEscape;
 }
 
@@ -49,6 +50,21 @@ int EscapedUnit(std::u16string_view text, size_t at) {
   return value;
 }
 
+// freeText: also "[", so that typed text can never look like a section header to the readers'
+// lookup, which finds a header anywhere in a line.
+std::string Encode(const platform::CodePage& codePage, std::u16string_view text, bool freeText) {
+  std::string out;
+  std::string bytes;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (!NeedsEscape(text, i, freeText) && EncodeUnit(codePage, text[i], bytes)) {
+      out += bytes;
+    } else {
+      AppendEscape(out, text[i]);
+    }
+  }
+  return out;
+}
+
 std::vector<std::u16string_view> SplitLines(std::u16string_view text) {
   std::vector<std::u16string_view> lines;
   size_t start = 0;
@@ -74,6 +90,12 @@ class CommentWriter {
     out_ += "\r\n";
   }
   void Value(std::u16string_view key, int64_t value) { Value(key, text::IntText(value)); }
+  void FreeText(std::u16string_view key, std::u16string_view value) {
+    out_ += EncodeCommentText(codePage_, key);
+    out_ += '=';
+    out_ += Encode(codePage_, value, true);
+    out_ += "\r\n";
+  }
   void Empty() { out_ += "\r\n"; }
   std::string Text() && { return std::move(out_); }
 
@@ -103,7 +125,7 @@ void WriteHead(CommentWriter& w, const CommentInput& in) {
   w.Empty();
   w.Section(u"BackupInfo");
   w.Value(u"Date", foundation::FormatDateDMY(in.date));
-  w.Value(u"Comment", in.comment);
+  w.FreeText(u"Comment", in.comment);
   w.Empty();
   w.Section(u"UserPaths");
   w.Value(u"UserFolder", in.userFolder);
@@ -173,16 +195,7 @@ ElementStatus ToolbarStatus(int toolbarPicture, bool lineShown) {
 }
 
 std::string EncodeCommentText(const platform::CodePage& codePage, std::u16string_view text) {
-  std::string out;
-  std::string bytes;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (!NeedsEscape(text, i) && EncodeUnit(codePage, text[i], bytes)) {
-      out += bytes;
-    } else {
-      AppendEscape(out, text[i]);
-    }
-  }
-  return out;
+  return Encode(codePage, text, false);
 }
 
 std::u16string DecodeCommentText(const platform::CodePage& codePage, std::string_view bytes) {

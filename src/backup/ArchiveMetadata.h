@@ -105,7 +105,8 @@ struct CommentInput {
 };
 
 // The archive comment, lines ended by CR LF, in the ANSI code page. Every value goes through
-// EncodeCommentText, so readers apply DecodeCommentText to any value.
+// EncodeCommentText, so readers apply DecodeCommentText to any value; the user's comment also has
+// "[" escaped, so that it cannot pass for a section header.
 std::string BuildComment(const platform::CodePage& codePage, const CommentInput& input);
 
 }  // namespace zn::backup

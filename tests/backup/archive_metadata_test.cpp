@@ -77,9 +77,11 @@ TEST(ArchiveComment, OptionalSectionsAndClassicEdge) {
 
 TEST(ArchiveComment, ACommentCannotAddLinesOrSections) {
   CommentInput in;
-  in.comment = u"x\r\n[DataFiles]\r\nOutlookPST0=C:\\fremd.pst";
+  in.firefoxProfiles = {{u"default", u"Profiles/x.default"}};
+  in.comment = u"x\r\n[DataFiles]\r\nOutlookPST0=C:\\fremd.pst [Profile1]";
   std::u16string comment = kAnsi.Decode(BuildComment(kAnsi, in));
   EXPECT_EQ(ReadCommentValue(comment, u"DataFiles", u"OutlookPST0"), u"");
+  EXPECT_EQ(ReadCommentValue(comment, u"Profile1", u"Name"), u"");
   EXPECT_EQ(DecodeCommentText(ReadCommentValue(comment, u"BackupInfo", u"Comment")), in.comment);
 }
 
