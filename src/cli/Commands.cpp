@@ -1,9 +1,10 @@
 #include "cli/Commands.h"
 
-#include "cli/ArchiveCommand.h"
-#include "cli/RegCommand.h"
 #include "cli/AccountsCommand.h"
+#include "cli/ArchiveCommand.h"
+#include "cli/BackupCommand.h"
 #include "cli/ProfilesCommand.h"
+#include "cli/RegCommand.h"
 
 namespace zn::cli {
 
@@ -11,9 +12,8 @@ namespace {
 
 // One row per subcommand; each command lives in a file of its own.
 const Command kCommands[] = {
-    {u"archive", kArchiveUsage, RunArchive},
-    {u"reg", kRegUsage, RunRegCommand},
-    {u"profiles", kProfilesUsage, RunProfilesCommand},
+    {u"archive", kArchiveUsage, RunArchive},           {u"reg", kRegUsage, RunRegCommand},
+    {u"backup", kBackupUsage, RunBackupCommand},       {u"profiles", kProfilesUsage, RunProfilesCommand},
     {u"accounts", kAccountsUsage, RunAccountsCommand},
 };
 
