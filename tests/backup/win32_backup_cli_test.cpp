@@ -81,9 +81,13 @@ class Win32BackupCli : public testing::Test {
   test::TempFolder tmp_;
 };
 
+// Where the archive is left for 7-Zip, which ctest runs on it afterwards (backup_archive_7zip).
+const char16_t kForSevenZip[] = u"tests\\backup\\cli_backup.zentrova";
+
 TEST_F(Win32BackupCli, BacksUpTheTaskAndLeavesArchiveReportAndHistory) {
+  platform::Win32Platform().files.RemoveFile(test::BuiltProgram(kForSevenZip));
   const std::u16string task = WriteTask(u"Geheim");
-  auto run = Cli(test::Quoted(task));
+  auto run = Cli(u"backup " + test::Quoted(task));
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_TRUE(Has(run, u"Status: Backup war ERFOLGREICH!")) << run.output;
   EXPECT_TRUE(Has(run, u"Dateien erfolgreich getestet!")) << run.output;
@@ -110,10 +114,11 @@ TEST_F(Win32BackupCli, BacksUpTheTaskAndLeavesArchiveReportAndHistory) {
   ASSERT_EQ(platform::Win32Platform().files.ReadAll(tmp_ / u"Sicherungen\\Zentrova.log", history), 0u);
   EXPECT_NE(history.find("Sicherung: automatisiert"), std::string::npos) << history;
   EXPECT_NE(history.find("Status   : OK"), std::string::npos) << history;
+  EXPECT_TRUE(platform::Win32Platform().files.CopyTo(archivePath, test::BuiltProgram(kForSevenZip), true));
 }
 
 TEST_F(Win32BackupCli, AMissingTaskFileOrDataFileEndsWithoutAnArchive) {
-  auto missing = Cli(test::Quoted(tmp_ / u"fehlt.zvt"));
+  auto missing = Cli(u"backup " + test::Quoted(tmp_ / u"fehlt.zvt"));
   EXPECT_EQ(missing.exitCode, 1);
   EXPECT_TRUE(Has(missing, u"Die angegebene Parameter-Datei wurde nicht gefunden!")) << missing.output;
 
@@ -122,7 +127,7 @@ TEST_F(Win32BackupCli, AMissingTaskFileOrDataFileEndsWithoutAnArchive) {
   task.dataFiles = {{0, tmp_ / u"weg.pst"}};
   task.savePath = tmp_ / u"Sicherungen\\";
   ASSERT_EQ(automation::WriteTaskFile(platform::Win32Platform(), tmp_ / u"weg.zvt", task), 0u);
-  auto gone = Cli(test::Quoted(tmp_ / u"weg.zvt"));
+  auto gone = Cli(u"backup " + test::Quoted(tmp_ / u"weg.zvt"));
   EXPECT_EQ(gone.exitCode, 1);
   EXPECT_TRUE(
       Has(gone, u"Die zu sichernde Datendatei " + (tmp_ / u"weg.pst") + u" ist nicht mehr vorhanden!"))
