@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 
 #include "cli/ArchiveCommand.h"
+#include "cli/InfoCommand.h"
 #include "cli/RegCommand.h"
 #include "cli/AccountsCommand.h"
 #include "cli/ProfilesCommand.h"
@@ -15,6 +16,7 @@ const Command kCommands[] = {
     {u"reg", kRegUsage, RunRegCommand},
     {u"profiles", kProfilesUsage, RunProfilesCommand},
     {u"accounts", kAccountsUsage, RunAccountsCommand},
+    {u"info", kInfoUsage, RunInfoCommand},
 };
 
 }  // namespace
