@@ -3,6 +3,7 @@
 #include "cli/AccountsCommand.h"
 #include "cli/ArchiveCommand.h"
 #include "cli/BackupCommand.h"
+#include "cli/InfoCommand.h"
 #include "cli/ProfilesCommand.h"
 #include "cli/RegCommand.h"
 
@@ -12,8 +13,11 @@ namespace {
 
 // One row per subcommand; each command lives in a file of its own.
 const Command kCommands[] = {
-    {u"archive", kArchiveUsage, RunArchive},           {u"reg", kRegUsage, RunRegCommand},
-    {u"backup", kBackupUsage, RunBackupCommand},       {u"profiles", kProfilesUsage, RunProfilesCommand},
+    {u"archive", kArchiveUsage, RunArchive},
+    {u"reg", kRegUsage, RunRegCommand},
+    {u"backup", kBackupUsage, RunBackupCommand},
+    {u"info", kInfoUsage, RunInfoCommand},
+    {u"profiles", kProfilesUsage, RunProfilesCommand},
     {u"accounts", kAccountsUsage, RunAccountsCommand},
 };
 
