@@ -87,8 +87,7 @@ bool HasMetadata(AfterRunContext& run, const archive::ZipReader& reader) {
   const std::u16string message =
       u"FEHLER!\r\nDie Sicherungsdatei ist fehlerhaft. Die zur Wiederherstellung benötigten Informationen "
       u"innerhalb der Sicherung wurden nicht gefunden!\r\n\r\nWiederholen Sie bitte die Datensicherung!";
-  run.report.Add(message);
-  run.Tell(message);
+  run.ReportAndShow(message);
   return false;
 }
 
@@ -116,8 +115,7 @@ bool RunTest(AfterRunContext& run, std::u16string_view archivePath) {
       const std::u16string message =
           u"Das System verweigert den Zugriff! Die Sicherungsdatei kann nicht auf Fehlerfreiheit überprüft "
           u"werden!";
-      run.report.Add(message);
-      run.Tell(message);
+      run.ReportAndShow(message);
     }
   }
   run.observer.Percentage(-1);
