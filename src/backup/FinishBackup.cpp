@@ -43,7 +43,7 @@ std::u16string ArchiveName(const RunState& state) {
   return std::u16string(archive::BareName(state.archivePath));
 }
 
-// Steps 2 and 3: into the backup folder, old archives out, a copy into the second folder.
+// Into the backup folder, old archives out, a copy into the second folder.
 void PlaceAndRotate(AfterRunContext& run, const FinishInput& input) {
   RunState& s = run.state;
   if (PlaceArchive(run, s.archivePath, s.backupFolder, false))
@@ -79,7 +79,7 @@ void SaveFullReport(AfterRunContext& run) {
                               Utf16FileBytes(text));
 }
 
-// Step 4: the closing lines, the report file and where it goes.
+// The closing lines, the report file and where it goes.
 std::u16string CloseReport(AfterRunContext& run, const FinishInput& input, const AfterRunServices& services) {
   RunState& s = run.state;
   run.observer.Percentage(-1);
@@ -103,7 +103,7 @@ std::u16string CloseReport(AfterRunContext& run, const FinishInput& input, const
   return reportPath;
 }
 
-// Step 5: the final status, the locked files, the history log.
+// The final status, the locked files, the history log.
 void ShowOutcome(AfterRunContext& run, const FinishInput& input) {
   RunState& s = run.state;
   std::u16string status = s.AllZipStop ? kStopped : s.IsBackupOkay ? kSuccess : kFailure;
@@ -121,7 +121,7 @@ void ShowOutcome(AfterRunContext& run, const FinishInput& input) {
                       colour);
 }
 
-// Step 6: hints that the wrong profile may have been saved, and the offer to show the archive.
+// Hints that the wrong profile may have been saved, and the offer to show the archive.
 void OfferFollowUps(AfterRunContext& run, const FinishInput& input, const AfterRunServices& services) {
   const RunState& s = run.state;
   if (services.hints && !s.dataFiles.empty() && !input.ostExcluded) {
