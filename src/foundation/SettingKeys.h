@@ -46,5 +46,7 @@ inline constexpr char16_t kSaveAccPwd[] = u"SaveAccPwd";
 inline constexpr char16_t kAccPwd[] = u"AccPwd";
 // The key of the stored-password cipher (see PasswordCipher.h).
 inline constexpr char16_t kCipherKey[] = u"CipherKey";
+// The key string of the task files' older password form (see automation/TaskPassword.h).
+inline constexpr char16_t kTaskCipherKey[] = u"TaskCipherKey";
 
 }  // namespace zn::foundation::keys

@@ -14,9 +14,17 @@ struct UnprotectResult {
   std::u16string error;       // the system's error text otherwise
 };
 
+struct ProtectResult {
+  bool ok = false;
+  std::vector<uint8_t> blob;  // the protected data when ok
+  std::u16string error;       // the system's error text otherwise
+};
+
 class Dpapi {
  public:
   virtual ~Dpapi() = default;
+  // Encrypts data for the current user on this computer: no extra entropy, never a prompt.
+  virtual ProtectResult Protect(const std::vector<uint8_t>& data) = 0;
   // Decrypts a protected blob of the current user: no extra entropy, never a prompt.
   virtual UnprotectResult Unprotect(const std::vector<uint8_t>& blob) = 0;
 };

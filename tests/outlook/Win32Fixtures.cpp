@@ -60,6 +60,11 @@ SandboxLift::~SandboxLift() {
   RegCloseKey(classes);
 }
 
+platform::ProtectResult SandboxedDpapi::Protect(const std::vector<uint8_t>& data) {
+  SandboxLift lift(sandbox_);
+  return platform::Win32Dpapi().Protect(data);
+}
+
 platform::UnprotectResult SandboxedDpapi::Unprotect(const std::vector<uint8_t>& blob) {
   SandboxLift lift(sandbox_);
   return platform::Win32Dpapi().Unprotect(blob);

@@ -38,6 +38,7 @@ class SandboxLift {
 class SandboxedDpapi : public platform::Dpapi {
  public:
   explicit SandboxedDpapi(const RegistrySandbox& sandbox) : sandbox_(sandbox) {}
+  platform::ProtectResult Protect(const std::vector<uint8_t>& data) override;
   platform::UnprotectResult Unprotect(const std::vector<uint8_t>& blob) override;
 
  private:

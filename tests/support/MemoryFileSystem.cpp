@@ -1,22 +1,15 @@
 #include "support/MemoryFileSystem.h"
 
+#include "platform/portable/Wildcard.h"
 #include "text/Case.h"
 
 namespace zn::test {
 
 namespace {
 
+// Windows' rules: letter case ignored, "*.*" also matches names without an extension.
 bool MaskMatches(std::u16string_view mask, std::u16string_view name) {
-  if (mask.empty()) return name.empty();
-  if (mask[0] == u'*') {
-    for (size_t i = 0; i <= name.size(); ++i) {
-      if (MaskMatches(mask.substr(1), name.substr(i))) return true;
-    }
-    return false;
-  }
-  if (name.empty()) return false;
-  if (mask[0] != u'?' && text::UpperChar(mask[0]) != text::UpperChar(name[0])) return false;
-  return MaskMatches(mask.substr(1), name.substr(1));
+  return platform::WildcardMatch(name, mask);
 }
 
 }  // namespace
@@ -46,11 +39,14 @@ std::u16string MemoryFileSystem::Key(std::u16string_view path) {
   return key;
 }
 
-std::u16string MemoryFileSystem::Parent(std::u16string_view path) {
-  std::u16string key = Key(path);
-  size_t slash = key.find_last_of(u'\\');
+std::u16string MemoryFileSystem::Parent(std::u16string_view path) { return Key(ParentPath(path)); }
+
+std::u16string MemoryFileSystem::ParentPath(std::u16string_view path) {
+  std::u16string folder(path);
+  while (folder.size() > 3 && folder.back() == u'\\') folder.pop_back();
+  size_t slash = folder.find_last_of(u'\\');
   if (slash == std::u16string::npos) return u"";
-  return slash == 2 ? key.substr(0, 3) : key.substr(0, slash);
+  return slash == 2 ? folder.substr(0, 3) : folder.substr(0, slash);
 }
 
 bool MemoryFileSystem::WriteDenied(std::u16string_view path) const {
@@ -68,15 +64,16 @@ bool MemoryFileSystem::StreamWriting(const std::u16string& key) const {
 
 void MemoryFileSystem::AddFile(std::u16string_view path, std::string_view bytes, uint32_t attributes) {
   std::lock_guard lock(mutex_);
-  AddFolder(Parent(path));
+  AddFolder(ParentPath(path));
   files_[Key(path)] = File{std::u16string(path), std::string(bytes), attributes};
 }
 
+// Parents keep the letter case of the path they come from.
 void MemoryFileSystem::AddFolder(std::u16string_view path) {
   std::lock_guard lock(mutex_);
   std::u16string created(path);
   while (created.size() > 3 && created.back() == u'\\') created.pop_back();
-  for (std::u16string folder = created; folder.size() >= 3; folder = Parent(folder)) {
+  for (std::u16string folder = created; folder.size() >= 3; folder = ParentPath(folder)) {
     folders_.emplace(Key(folder), folder);
     if (Key(folder).size() <= 3) break;
   }
@@ -185,7 +182,7 @@ uint32_t MemoryFileSystem::MakeFolders(std::u16string_view path) {
   std::u16string key = Key(path);
   if (key.empty() || folders_.count(key)) return 0;
   if (key.size() <= 3) return platform::kErrorPathNotFound;  // a drive that does not exist
-  if (uint32_t rc = MakeFolders(Parent(path))) return rc;
+  if (uint32_t rc = MakeFolders(ParentPath(path))) return rc;
   if (WriteDenied(path)) return platform::kErrorAccessDenied;
   std::u16string created(path);
   while (created.size() > 3 && created.back() == u'\\') created.pop_back();

@@ -4,6 +4,7 @@
 
 #include <tlhelp32.h>
 
+#include "platform/win32/MessageWait.h"
 #include "platform/win32/Wide.h"
 
 namespace zn::platform {
@@ -12,39 +13,6 @@ namespace {
 
 HWND Hwnd(WindowId window) {
   return reinterpret_cast<HWND>(window);
-}
-
-// Dispatches what is queued for this thread; false when WM_QUIT came (it is posted again for the
-// caller's own loop).
-bool DispatchPending() {
-  MSG msg;
-  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-    if (msg.message == WM_QUIT) {
-      PostQuitMessage(static_cast<int>(msg.wParam));
-      return false;
-    }
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
-  return true;
-}
-
-// Waits for the handle (or only for time to pass when there is none) while dispatching messages.
-bool WaitHandlingMessages(HANDLE handle, uint32_t timeoutMs) {
-  ULONGLONG deadline = GetTickCount64() + timeoutMs;
-  DWORD count = handle ? 1 : 0;
-  for (;;) {
-    ULONGLONG now = GetTickCount64();
-    DWORD left = now >= deadline ? 0 : static_cast<DWORD>(deadline - now);
-    DWORD rc = MsgWaitForMultipleObjects(count, handle ? &handle : nullptr, FALSE, left, QS_ALLINPUT);
-    if (handle && rc == WAIT_OBJECT_0) return true;
-    if (rc == WAIT_OBJECT_0 + count) {
-      if (!DispatchPending()) return false;
-      continue;
-    }
-    if (rc == WAIT_TIMEOUT || left == 0) return false;
-    if (rc == WAIT_FAILED) return false;
-  }
 }
 
 }  // namespace
