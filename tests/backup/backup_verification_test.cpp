@@ -8,22 +8,7 @@
 #include "backup/OpenWithRetry.h"
 #include "support/Printing.h"
 
-namespace zn::backup {
-
-// Stand-in for the metadata reader: "[section]" lines and "key=value" lines of a plain comment.
-std::u16string ReadCommentValue(std::u16string_view comment, std::u16string_view section,
-                                std::u16string_view key) {
-  const std::u16string header = u"[" + std::u16string(section) + u"]\r\n";
-  auto at = comment.find(header);
-  if (at == std::u16string_view::npos) return {};
-  const std::u16string prefix = u"\r\n" + std::u16string(key) + u"=";
-  auto k = comment.find(prefix, at + header.size() - 2);
-  if (k == std::u16string_view::npos) return {};
-  auto start = k + prefix.size();
-  return std::u16string(comment.substr(start, comment.find(u"\r\n", start) - start));
-}
-
-namespace test {
+namespace zn::backup::test {
 namespace {
 
 const std::u16string kArchive = u"D:\\Sicherung\\Outlook_2026-12-12_10-30-00.zentrova";
@@ -159,5 +144,4 @@ TEST(OpenWithRetry, GivesUpAfterThreeSecondsInSteps) {
 }
 
 }  // namespace
-}  // namespace test
-}  // namespace zn::backup
+}  // namespace zn::backup::test

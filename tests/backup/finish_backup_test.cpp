@@ -36,8 +36,6 @@ struct FinishFixture : AfterRunFixture {
     state.archivePath = kTempArchive;
     state.MoveAfterZip = true;
     input.archiveWritten = true;
-    input.version = u"11.20";
-    input.baseName = u"Outlook";
     input.finished = state.started + 12s;
   }
 

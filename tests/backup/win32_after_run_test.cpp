@@ -79,8 +79,6 @@ TEST_F(Win32AfterRun, SplitArchiveIsTestedMovedAndOldBackupsRotated) {
 
   FinishInput input;
   input.archiveWritten = true;
-  input.version = u"11.20";
-  input.baseName = u"Outlook";
   input.finished = state_.started + std::chrono::seconds(20);
   FinishResult result = FinishBackup(run_, input, {});
 
