@@ -9,9 +9,11 @@ namespace zn::automation::messages {
 
 // The pattern with its "%s" replaced by value.
 inline std::u16string Filled(std::u16string_view pattern, std::u16string_view value) {
-  std::u16string text(pattern);
-  size_t at = text.find(u"%s");
-  if (at != std::u16string::npos) text.replace(at, 2, value);
+  size_t at = pattern.find(u"%s");
+  if (at == std::u16string_view::npos) return std::u16string(pattern);
+  std::u16string text(pattern.substr(0, at));
+  text += value;
+  text += pattern.substr(at + 2);
   return text;
 }
 

@@ -15,7 +15,7 @@ constexpr std::u16string_view kForbidden = u"\"*/:<>?\\|";
 
 std::u16string TwoDigits(int value) {
   value %= 100;
-  return (value < 10 ? u"0" : u"") + text::IntText(value);
+  return {char16_t(u'0' + value / 10), char16_t(u'0' + value % 10)};
 }
 
 std::u16string XmlFileName(const platform::DateTime& now) {

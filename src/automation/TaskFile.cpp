@@ -64,9 +64,12 @@ std::optional<IniText> TaskText(platform::Platform& platform, const TaskFile& ta
   IniText ini;
   ini.Set(kProfile, u"Name", task.profileName);
   std::u16string_view dataSection = task.allDataFiles ? kAllDataFiles : kDataFiles;
-  if (task.allDataFiles) ini.Set(kAllDataFiles, u"ALL", u"1");
-  for (const auto& file : task.allDataFiles ? std::vector<TaskDataFile>{} : task.dataFiles) {
-    ini.Set(kDataFiles, kDataFilePrefix + text::IntText(file.position), file.path);
+  if (task.allDataFiles) {
+    ini.Set(kAllDataFiles, u"ALL", u"1");
+  } else {
+    for (const auto& file : task.dataFiles) {
+      ini.Set(kDataFiles, kDataFilePrefix + text::IntText(file.position), file.path);
+    }
   }
   ini.Set(dataSection, u"noOSTfiles", Flag(task.noOstFiles));
   ini.Set(kSetup, u"TempPath", foundation::ExpandPath(platform.system, task.tempPath, true));

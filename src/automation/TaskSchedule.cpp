@@ -14,7 +14,8 @@ constexpr std::u16string_view kMonths[12] = {u"January",   u"February", u"March"
                                              u"September", u"October",  u"November", u"December"};
 
 std::u16string TwoDigits(int value) {
-  return (value < 10 ? u"0" : u"") + text::IntText(value);
+  value %= 100;
+  return {char16_t(u'0' + value / 10), char16_t(u'0' + value % 10)};
 }
 
 std::u16string StartBoundary(const platform::DateTime& start) {
@@ -95,6 +96,14 @@ TaskXml Trigger(const TaskSchedule& s) {
   return {};
 }
 
+// In double quotes, as the scheduler takes a path with blanks.
+std::u16string QuotedXml(std::u16string_view text) {
+  std::u16string out(1, u'"');
+  out += EscapeXmlText(text);
+  out += u'"';
+  return out;
+}
+
 }  // namespace
 
 std::u16string EscapeXmlText(std::u16string_view text) {
@@ -138,8 +147,8 @@ TaskXml BuildTaskXml(const TaskSchedule& schedule, std::u16string_view command,
       u"  </Settings>\r\n"
       u"  <Actions Context=\"Author\">\r\n"
       u"    <Exec>\r\n" +
-      Element(u"      ", u"Command", u"\"" + EscapeXmlText(command) + u"\"") +
-      Element(u"      ", u"Arguments", u"\"" + EscapeXmlText(arguments) + u"\"") +
+      Element(u"      ", u"Command", QuotedXml(command)) +
+      Element(u"      ", u"Arguments", QuotedXml(arguments)) +
       u"    </Exec>\r\n"
       u"  </Actions>\r\n"
       u"</Task>\r\n";

@@ -7,14 +7,19 @@
 #include "archive/ZipWriter.h"
 #include "backup/ArchiveMetadata.h"
 #include "backup/BackupArchive.h"
+#include "backup/DriveWait.h"
 #include "backup/SettingsElementSaver.h"
 #include "backup/SettingsElements.h"
+#include "browsers/BrowserBackup.h"
+#include "browsers/ChromiumUserData.h"
+#include "browsers/OperaLocations.h"
 #include "foundation/DateFormat.h"
 #include "foundation/FileProbes.h"
 #include "foundation/MessageBox.h"
 #include "foundation/Paths.h"
 #include "foundation/SizeFormat.h"
 #include "foundation/WorkingFolders.h"
+#include "livecopy/DrivesForShadowCopyList.h"
 #include "outlook/ProcessPrimitives.h"
 #include "outlook/ProfileNames.h"
 #include "text/Case.h"
@@ -65,28 +70,36 @@ const std::vector<std::u16string> kNoCompression = {
     u"*.jar", u"*.lha", u"*.lzh", u"*.rar", u"*.uue", u"*.zip", u"*.zoo",
     u"*.jpg", u"*.png", u"*.mp3", u"*.mp4", u"*.mpg", u"*.iso", u"*.vhd"};
 
+using BrowserBackup = browsers::BrowserResult (*)(platform::Platform&, archive::ZipWriter&,
+                                                  std::u16string_view, bool, const browsers::BrowserReport&);
+
 struct BrowserStep {
   const char16_t* checkBox;
   const char16_t* browser;
+  BrowserBackup backup;
   const char16_t* statusKey;
   const char16_t* title;
   const char16_t* failed;
   const char16_t* absent;
 };
 
-constexpr BrowserStep kBrowserSteps[] = {
-    {u"CBSave35", u"Edge", nullptr, u"Speichert %s Favoriten:",
+const BrowserStep kBrowserSteps[] = {
+    {u"CBSave35", u"Edge", browsers::BackupEdge, nullptr, u"Speichert %s Favoriten:",
      u"Fehler beim Sichern der Microsoft Edge Favoriten!", u"Edge (Chromium) Daten nicht gefunden!"},
-    {u"CBSave18", u"Opera", u"Opera", u"Speichert Opera %s Lesezeichen und weitere Daten:",
-     u"Fehler beim Sichern der Opera Favoriten!", u"Opera Favoriten nicht gefunden!"},
-    {u"CBSave36", u"Vivaldi", u"Vivaldi", u"Speichert Vivaldi Lesezeichen und weitere Daten:",
-     u"Fehler beim Sichern der Vivaldi Daten!", u"Vivaldi Daten nicht gefunden!"},
-    {u"CBSave16", u"Firefox", u"Firefox", u"Speichert Mozilla Firefox Lesezeichen und Logins:",
-     u"Fehler beim Sichern der Mozilla Firefox Daten!", u"Installation von Mozilla Firefox nicht gefunden!"},
-    {u"CBSave24", u"Chrome", u"Chrome", u"Speichert Chrome Favoriten:",
+    {u"CBSave18", u"Opera", browsers::BackupOpera, u"Opera",
+     u"Speichert Opera %s Lesezeichen und weitere Daten:", u"Fehler beim Sichern der Opera Favoriten!",
+     u"Opera Favoriten nicht gefunden!"},
+    {u"CBSave36", u"Vivaldi", browsers::BackupVivaldi, u"Vivaldi",
+     u"Speichert Vivaldi Lesezeichen und weitere Daten:", u"Fehler beim Sichern der Vivaldi Daten!",
+     u"Vivaldi Daten nicht gefunden!"},
+    {u"CBSave16", u"Firefox", browsers::BackupFirefox, u"Firefox",
+     u"Speichert Mozilla Firefox Lesezeichen und Logins:", u"Fehler beim Sichern der Mozilla Firefox Daten!",
+     u"Installation von Mozilla Firefox nicht gefunden!"},
+    {u"CBSave24", u"Chrome", browsers::BackupChrome, u"Chrome", u"Speichert Chrome Favoriten:",
      u"Fehler beim Sichern der Chrome Favoriten!", u"Google Chrome Favoriten nicht gefunden!"},
-    {u"CBSave40", u"Brave", u"Brave", u"Speichert Brave Lesezeichen und weitere Daten:",
-     u"Fehler beim Sichern der Brave Daten!", u"Brave Daten nicht gefunden!"},
+    {u"CBSave40", u"Brave", browsers::BackupBrave, u"Brave",
+     u"Speichert Brave Lesezeichen und weitere Daten:", u"Fehler beim Sichern der Brave Daten!",
+     u"Brave Daten nicht gefunden!"},
 };
 
 std::u16string_view FileNameOf(std::u16string_view path) {
@@ -193,23 +206,8 @@ bool BackupRun::RunBackup() {
   return written && !state_.AllZipStop;
 }
 
-bool BackupRun::CheckDrive(const std::u16string& folder) {
-  const std::u16string drive = foundation::DrivePart(folder);
-  while (!foundation::DriveAvailable(platform_, drive)) {
-    const int answer = ShowMessageBox(
-        platform_.prompter,
-        text::Format(
-            u"Das Laufwerk %s ist nicht bereit!\r\n\r\nStellen Sie sicher, dass das Laufwerk angeschlossen "
-            u"ist und klicken Sie auf WIEDERHOLEN.",
-            {drive}),
-        u"Kein Datenträger", foundation::kMsgWarning, kBtnRetryCancel);
-    if (answer != platform::kIdRetry) return false;
-  }
-  return true;
-}
-
 bool BackupRun::Prepare() {
-  if (!CheckDrive(state_.backupFolder)) {
+  if (!WaitForDrive(platform_, state_.backupFolder)) {
     state_.IsBackupOkay = false;
     state_.cancelledBeforeStart = true;
     return false;
@@ -260,16 +258,15 @@ bool BackupRun::CreateSettingsArchive() {
 }
 
 bool BackupRun::StartLiveCopy() {
-  LiveCopy* service = hooks_.liveCopy;
-  std::vector<std::u16string> drives = {RootOf(platform_.folders.Path(platform::ShellFolder::Windows))};
-  for (const auto& file : job_.dataFiles) drives.push_back(RootOf(file.path));
-  for (const auto& file : job_.ownFiles) drives.push_back(RootOf(file));
-  std::sort(drives.begin(), drives.end());
-  drives.erase(std::unique(drives.begin(), drives.end()), drives.end());
+  livecopy::LiveCopyClient* client = hooks_.liveCopy;
+  std::vector<std::u16string> paths;
+  for (const auto& file : job_.dataFiles) paths.push_back(file.path);
+  for (const auto& file : job_.ownFiles) paths.push_back(file);
+  const std::vector<std::u16string> drives = livecopy::DrivesForShadowCopyList(
+      foundation::DrivePart(platform_.folders.Path(platform::ShellFolder::Windows)), paths);
 
   Status(u"Verbindung zum LVC Dienst wird hergestellt...");
-  const LiveCopy::Connection connection = service ? service->Connect() : LiveCopy::Connection::NoService;
-  if (connection == LiveCopy::Connection::NoService) {
+  if (client == nullptr || !client->Connect()) {
     ShowMessageBox(
         platform_.prompter,
         u"Fehler! Mit dem Live Volume Courier Service kann nicht kommuniziert werden.\r\n\r\nStarten Sie "
@@ -278,32 +275,33 @@ bool BackupRun::StartLiveCopy() {
     platform_.processes.Run(u"mmc.exe services.msc", 1, false, nullptr);
     return false;
   }
-  if (connection == LiveCopy::Connection::NoAnswer) {
+  liveCopyOpen_ = true;
+  const auto stop = [this] { return Stopped(); };
+  const livecopy::BitnessResult bitness = client->CheckBitness(stop);
+  if (bitness == livecopy::BitnessResult::NoAnswer) {
     ShowMessageBox(platform_.prompter, u"Keine Antwort vom Live Volume Courier erhalten!", {}, kMsgError,
                    kBtnOk);
     return false;
   }
-  if (connection == LiveCopy::Connection::WrongBitness) {
-    const bool is64 = sizeof(void*) == 8 || platform_.system.IsWow64();
+  if (bitness == livecopy::BitnessResult::WrongBitness) {
+    const std::u16string bits = text::IntText(client->WindowsBits()) + u"Bit";
     ShowMessageBox(
         platform_.prompter,
         text::Format(u"Sie haben die falsche Version des Live Volume Couriers installiert. Für ihr %s "
                      u"Windows-System müssen Sie die %s Version des Programms installieren!",
-                     {is64 ? u"64Bit" : u"32Bit", is64 ? u"64Bit" : u"32Bit"}),
+                     {bits, bits}),
         {}, kMsgError, kBtnOk);
     ShowMessageBox(platform_.prompter,
                    u"Möchten Sie die Downloadseite des Live Volume Courier Programms öffnen?", {},
                    foundation::kMsgQuestion, foundation::kBtnYesNo);
     return false;
   }
-  liveCopyOpen_ = true;
   Status(u"Schattenkopien werden erstellt. Bitte warten...");
   std::u16string list;
   for (const auto& drive : drives) list += drive + u";";
   report_.Add(u"Schattenkopie wird erzeugt: " + list);
-  auto table = service->CreateShadowCopies(drives);
-  if (!table) return false;
-  names_.SetShadowDrives(std::move(*table));
+  if (client->CreateShadowCopies(drives, stop) != livecopy::ShadowResult::Created) return false;
+  names_.SetShadowDrives(&client->Table());
   return true;
 }
 
@@ -320,11 +318,7 @@ void BackupRun::SaveSettingsElements() {
     Status({});
   }
   olsFiles_ = saver.OLSFiles();
-  for (const auto& step : kBrowserSteps) {
-    if (Stopped()) break;
-    SaveBrowser(step.checkBox, step.browser);
-  }
-  names_.SetZipFolder({});
+  SaveBrowsers();
   try {
     if (state_.AllZipStop)
       prefs_->Abort();
@@ -336,39 +330,56 @@ void BackupRun::SaveSettingsElements() {
   }
 }
 
-void BackupRun::SaveBrowser(const std::u16string& checkBox, const std::u16string& browser) {
-  const BrowserStep* step = nullptr;
-  for (const auto& s : kBrowserSteps)
-    if (checkBox == s.checkBox) step = &s;
-  if (!job_.Has(checkBox) || !hooks_.browsers || step == nullptr) return;
-  const std::u16string statusKey(step->statusKey ? step->statusKey : EdgeStatusKey(job_.edgeChromium));
-  const std::u16string folder = browser == u"Edge"
-                                    ? (job_.edgeChromium ? u"BROWSER\\EdgeChrome\\" : u"BROWSER\\Edge\\")
-                                    : u"BROWSER\\" + browser + u"\\";
-  Picture(statusKey, 9);
-  if (browser != u"Edge") report_.Add({});
-  if (browser == u"Edge")
-    report_.Add(text::Format(step->title, {u"Microsoft Edge"}));
-  else if (browser == u"Opera")
-    report_.Add(text::Format(step->title, {text::IntText(job_.operaVersion)}));
-  else
-    report_.Add(step->title);
-  report_.Separator();
-  if (browser != u"Edge" && browser != u"Firefox") report_.Add(hooks_.browsers->DataFolder(browser));
-  names_.SetZipFolder(folder);
-  events_.SetQuiet(true);
-  const BrowserSaved result = hooks_.browsers->Save(browser, *prefs_, folder, report_.FullReport(),
-                                                    [this](std::u16string_view line) { report_.Add(line); });
-  events_.SetQuiet(false);
-  names_.SetZipFolder({});
-  if (result == BrowserSaved::Failed) {
-    report_.Add(step->failed);
-    state_.IsBackupOkay = false;
-  } else if (result == BrowserSaved::Absent) {
-    report_.Add(step->absent);
+static std::u16string BrowserFolder(platform::Platform& platform, const std::u16string& browser,
+                                    int operaVersion) {
+  if (browser == u"Opera") return browsers::OperaProfileFolder(platform, operaVersion);
+  if (browser == u"Vivaldi") return browsers::ChromiumUserData(platform, browsers::ChromiumBrowser::Vivaldi);
+  if (browser == u"Chrome") return browsers::ChromiumUserData(platform, browsers::ChromiumBrowser::Chrome);
+  if (browser == u"Brave") return browsers::ChromiumUserData(platform, browsers::ChromiumBrowser::Brave);
+  return {};
+}
+
+void BackupRun::SaveBrowsers() {
+  for (const auto& step : kBrowserSteps) {
+    if (Stopped()) return;
+    if (!job_.Has(step.checkBox)) continue;
+    const std::u16string browser(step.browser);
+    const std::u16string statusKey(step.statusKey ? step.statusKey : EdgeStatusKey(job_.edgeChromium));
+    const std::u16string folder = browser == u"Edge"
+                                      ? (job_.edgeChromium ? u"BROWSER\\EdgeChrome\\" : u"BROWSER\\Edge\\")
+                                      : u"BROWSER\\" + browser + u"\\";
+    Picture(statusKey, 9);
+    if (browser != u"Edge") report_.Add({});
+    if (browser == u"Edge")
+      report_.Add(text::Format(step.title, {u"Microsoft Edge"}));
+    else if (browser == u"Opera")
+      report_.Add(text::Format(step.title, {text::IntText(job_.operaVersion)}));
+    else
+      report_.Add(step.title);
+    report_.Separator();
+    const std::u16string dataFolder = BrowserFolder(platform_, browser, job_.operaVersion);
+    if (!dataFolder.empty()) report_.Add(dataFolder);
+    events_.SetQuiet(true);
+    browsers::BrowserResult result = browsers::kBrowserFailed;
+    try {
+      result = step.backup(platform_, *prefs_, folder, report_.FullReport(),
+                           [this](std::u16string_view line) { report_.Add(line); });
+    } catch (const std::exception&) {
+      if (state_.AllZipStop) return;
+    }
+    events_.SetQuiet(false);
+    int picture = 1;
+    if (result == browsers::kBrowserFailed) {
+      report_.Add(step.failed);
+      state_.IsBackupOkay = false;
+      picture = 0;
+    } else if (result != browsers::kBrowserDone) {
+      report_.Add(step.absent);
+      picture = 2;
+    }
+    statuses_[statusKey] = picture;
+    Picture(statusKey, picture);
   }
-  statuses_[statusKey] = static_cast<int>(result);
-  Picture(statusKey, static_cast<int>(result));
 }
 
 void BackupRun::SaveFavorites() {
@@ -615,9 +626,8 @@ void BackupRun::AddDataFiles() {
       continue;
     }
     std::u16string source = file.path;
-    if (!names_.ShadowDrives().empty()) {
-      const std::u16string shadow = names_.ThroughShadow(file.path);
-      if (platform_.files.FileExists(shadow)) source = shadow;
+    if (names_.ReadsThroughShadows()) {
+      source = hooks_.liveCopy->PathToRead(file.path);
     } else if (!WaitForRelease(file.path)) {
       continue;
     }

@@ -15,12 +15,11 @@
 #include "backup/ArchiveMetadata.h"
 #include "backup/BackupJob.h"
 #include "backup/BackupReport.h"
-#include "backup/BrowserSaver.h"
-#include "backup/LiveCopy.h"
 #include "backup/RunArchiveEvents.h"
 #include "backup/RunObserver.h"
 #include "backup/RunState.h"
 #include "backup/StoreNameRule.h"
+#include "livecopy/LiveCopyClient.h"
 #include "platform/Platform.h"
 
 namespace zn::archive {
@@ -35,9 +34,8 @@ struct RunHooks {
   std::function<void(int kind)> logHistory;
   // MoveAfterZip: move the archive and its volumes into the backup folder; false when it stayed.
   std::function<bool(const std::u16string& source, const std::u16string& target)> placeArchive;
-  std::function<void()> startOutlook;  // ask the main window to start Outlook again
-  LiveCopy* liveCopy = nullptr;
-  BrowserSaver* browsers = nullptr;
+  std::function<void()> startOutlook;            // ask the main window to start Outlook again
+  livecopy::LiveCopyClient* liveCopy = nullptr;  // needed when the job reads through shadow copies
   std::chrono::milliseconds reportInterval{10000};
 };
 
@@ -55,12 +53,11 @@ class BackupRun {
 
  private:
   bool Prepare();
-  bool CheckDrive(const std::u16string& folder);
   void WriteReportHeader();
   bool CreateSettingsArchive();
   bool StartLiveCopy();
   void SaveSettingsElements();
-  void SaveBrowser(const std::u16string& checkBox, const std::u16string& browser);
+  void SaveBrowsers();
   void SaveFavorites();
   void SaveOwnFiles();
   bool CheckSettingsArchive();

@@ -20,26 +20,21 @@ bool InShadowCopy(std::u16string_view name) {
 }  // namespace
 
 std::u16string StoreNameRule::Original(std::u16string_view path) const {
-  if (!InShadowCopy(path)) return std::u16string(path);
-  for (const auto& row : shadows_) {
-    const size_t at = text::FindNoCase(path, row.shadowPath);
-    if (row.shadowPath.empty() || at == std::u16string_view::npos) continue;
-    return row.drive + std::u16string(path.substr(at + row.shadowPath.size()));
-  }
-  return std::u16string(path);
+  if (!ReadsThroughShadows() || !InShadowCopy(path)) return std::u16string(path);
+  std::u16string original = shadows_->OriginalPathOf(path);
+  return original.empty() ? std::u16string(path) : original;
 }
 
 std::u16string StoreNameRule::ThroughShadow(std::u16string_view path) const {
-  for (const auto& row : shadows_)
-    if (!row.drive.empty() && text::StartsWithNoCase(path, row.drive))
-      return row.shadowPath + std::u16string(path.substr(row.drive.size()));
-  return std::u16string(path);
+  if (!ReadsThroughShadows()) return std::u16string(path);
+  std::u16string shadow = shadows_->ShadowPathOf(path);
+  return shadow.empty() ? std::u16string(path) : shadow;
 }
 
 std::u16string StoreNameRule::Apply(std::u16string_view name) {
   ++numZipped_;
   std::u16string stored(name);
-  if (!shadows_.empty() && InShadowCopy(stored)) {
+  if (ReadsThroughShadows() && InShadowCopy(stored)) {
     report_.AddFull(u"FR-FN1: " + stored);
     stored = Original(stored);
     if (!baseFolder_.empty() && text::StartsWithNoCase(stored, baseFolder_))

@@ -10,22 +10,17 @@
 
 #include "archive/FileSelection.h"
 #include "backup/BackupReport.h"
+#include "livecopy/ShadowDriveTable.h"
 
 namespace zn::backup {
-
-// One drive of the live-copy service's table: the original root ("C:\") and the device path of
-// its shadow copy ("\\?\GLOBALROOT\Device\HarddiskVolumeShadowCopy7\").
-struct ShadowDrive {
-  std::u16string drive;
-  std::u16string shadowPath;
-};
 
 class StoreNameRule {
  public:
   explicit StoreNameRule(BackupReport& report) : report_(report) {}
 
-  void SetShadowDrives(std::vector<ShadowDrive> drives) { shadows_ = std::move(drives); }
-  const std::vector<ShadowDrive>& ShadowDrives() const { return shadows_; }
+  // The live-copy service's shadow copies of this run; null when files are read directly.
+  void SetShadowDrives(const livecopy::ShadowDriveTable* table) { shadows_ = table; }
+  bool ReadsThroughShadows() const { return shadows_ != nullptr && !shadows_->Empty(); }
   // The element's folder prefix ("OUTLOOK\AppData\"); empty between elements.
   void SetZipFolder(std::u16string prefix) { zipFolder_ = std::move(prefix); }
   const std::u16string& ZipFolder() const { return zipFolder_; }
@@ -47,7 +42,7 @@ class StoreNameRule {
 
  private:
   BackupReport& report_;
-  std::vector<ShadowDrive> shadows_;
+  const livecopy::ShadowDriveTable* shadows_ = nullptr;
   std::u16string zipFolder_;
   std::u16string baseFolder_;
   size_t numZipped_ = 0;

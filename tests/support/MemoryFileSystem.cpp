@@ -65,23 +65,17 @@ bool MemoryFileSystem::StreamWriting(const std::u16string& key) const {
 void MemoryFileSystem::AddFile(std::u16string_view path, std::string_view bytes, uint32_t attributes) {
   std::lock_guard lock(mutex_);
   AddFolder(ParentPath(path));
-  size_t slash = path.find_last_of(u'\\');
-  if (slash != std::u16string_view::npos)
-    AddFolder(path.substr(0, slash == 2 ? 3 : slash));  // keeps its case
   files_[Key(path)] = File{std::u16string(path), std::string(bytes), attributes};
 }
 
+// Parents keep the letter case of the path they come from.
 void MemoryFileSystem::AddFolder(std::u16string_view path) {
   std::lock_guard lock(mutex_);
   std::u16string created(path);
   while (created.size() > 3 && created.back() == u'\\') created.pop_back();
   for (std::u16string folder = created; folder.size() >= 3; folder = ParentPath(folder)) {
-  // Parents keep the letter case of the path they come from.
-  for (std::u16string folder = created; folder.size() >= 3;) {
     folders_.emplace(Key(folder), folder);
-    size_t slash = folder.find_last_of(u'\\');
-    if (Key(folder).size() <= 3 || slash == std::u16string::npos) break;
-    folder.resize(slash == 2 ? 3 : slash);
+    if (Key(folder).size() <= 3) break;
   }
 }
 

@@ -1,0 +1,171 @@
+// The backup run over the in-memory platform: what the archive holds (outer entries, inner
+// settings archive, comment), what the report says, and the outcomes of a locked data file and of
+// a cancel.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "archive/ZipReader.h"
+#include "backup/ArchiveMetadata.h"
+#include "backup/RunBackup.h"
+#include "support/FakePlatform.h"
+#include "support/Printing.h"
+
+namespace zn::backup {
+namespace {
+
+constexpr char16_t kDocs[] = u"C:\\Users\\Anna\\Documents\\";
+constexpr char16_t kPst[] = u"C:\\Users\\Anna\\Documents\\Outlook-Dateien\\Büro.pst";
+constexpr char16_t kArchiv[] = u"C:\\Users\\Anna\\Documents\\Outlook-Dateien\\Archiv.pst";
+constexpr char16_t kBackupFolder[] = u"D:\\Sicherungen\\";
+
+class CancellingObserver : public RunObserver {
+ public:
+  // Cancels once the status picture of this key turns to "working".
+  std::u16string cancelAt;
+  bool cancelled = false;
+  std::vector<std::pair<std::u16string, int>> pictures;
+
+  void ElementPicture(std::u16string_view key, int picture) override {
+    pictures.emplace_back(key, picture);
+    if (!cancelAt.empty() && key == cancelAt && picture == 9) cancelled = true;
+  }
+  bool KeepResponsive() override { return cancelled; }
+};
+
+struct Fixture {
+  test::FakePlatform fake;
+  CancellingObserver observer;
+  BackupReport report{observer};
+  RunState state;
+  BackupJob job;
+
+  Fixture() {
+    fake.volumes.drives[u'C'].freeBytes = 1ull << 40;
+    fake.volumes.drives[u'D'].freeBytes = 1ull << 40;
+    fake.files.AddFolder(kBackupFolder);
+    fake.files.AddFolder(u"C:\\Users\\Anna\\AppData\\Local\\Temp");
+    fake.files.AddFile(kPst, std::string(300000, 'p'));
+    fake.files.AddFile(kArchiv, std::string(1000, 'a'));
+    fake.files.AddFile(std::u16string(kDocs) + u"Briefe\\Antrag.txt", "Antrag");
+    fake.files.AddFile(std::u16string(kDocs) + u"Briefe\\Foto.jpg", "jpg");
+    fake.files.AddFile(std::u16string(kDocs) + u"Briefe\\alt.zentrova", "never");
+    fake.files.AddFile(u"C:\\Users\\Anna\\AppData\\Roaming\\Microsoft\\Outlook\\OutlPrnt", "printer");
+    fake.registry
+        .CreateKey(platform::RegRoot::CurrentUser, u"Software\\Microsoft\\Office\\16.0\\Outlook\\Preferences",
+                   platform::kKeyAllAccess)
+        ->WriteValue(u"ShowReminders", platform::RegDword(1));
+
+    state.backupFolder = kBackupFolder;
+    state.tempFolder = u"C:\\Users\\Anna\\AppData\\Local\\Temp\\";
+    state.password = u"Geheim";
+    job.outlookVersion = 16;
+    job.outlookName = u"Outlook ab 2016";
+    job.outlookBit = u" (64 Bit)";
+    job.windowsText = u"Windows 10";
+    job.profile = u"Büro";
+    job.dataFiles = {{0, kPst}, {2, kArchiv}};
+    job.allDataFiles = false;
+    job.elements = {u"CBSave8", u"CBSaveOpt2", u"CBSaveOpt3"};
+    job.ownFiles = {std::u16string(kDocs) + u"Briefe\\*.*"};
+    job.comment = u"Grüße Ж";
+  }
+
+  bool Run() {
+    BackupRun run(fake.platform, job, state, report, observer);
+    return run.RunBackup();
+  }
+
+  bool Reported(std::u16string_view line) const {
+    const auto& lines = report.Lines();
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  }
+};
+
+TEST(RunBackup, WritesTheSettingsOwnFilesAndDataFilesWithTheComment) {
+  Fixture f;
+  ASSERT_TRUE(f.Run());
+  EXPECT_TRUE(f.state.IsBackupOkay);
+  EXPECT_EQ(f.state.archivePath, u"D:\\Sicherungen\\Büro_2026-12-12_10-30-00.zentrova");
+  ASSERT_TRUE(f.fake.files.FileExists(f.state.archivePath));
+
+  archive::ZipReader outer(archive::ArchivePorts::Of(f.fake.platform), f.state.archivePath);
+  outer.SetPassword("Geheim");
+  std::vector<std::u16string> names;
+  for (const auto& entry : outer.Entries()) {
+    names.push_back(entry.name);
+    EXPECT_TRUE(entry.encrypted) << test::PrintToString(entry.name);
+  }
+  const std::u16string temp = f.state.tempFolder;
+  EXPECT_EQ(names, (std::vector<std::u16string>{temp + u"zntprefs.zip", temp + u"zntfiles.zip",
+                                                temp + u"ZNTFILES.TMP", kPst, kArchiv}));
+  EXPECT_TRUE(outer.Test().ok());
+
+  // The comment: user's text encoded, data files with their numbers, statuses.
+  const std::u16string comment = f.fake.codePage.Decode(outer.Comment());
+  EXPECT_EQ(ReadCommentValue(comment, u"BackupInfo", u"Comment"), u"Grüße &#;0416");
+  EXPECT_EQ(ReadCommentValue(comment, u"DataFiles", u"OutlookPST2"), kArchiv);
+  EXPECT_EQ(ReadCommentValue(comment, u"DataFiles", u"OutlookPST1"), u"");
+  EXPECT_EQ(ReadCommentValue(comment, u"ZNTPrefs", u"OptEMail"), u"1");
+  EXPECT_EQ(ReadCommentValue(comment, u"ZNTPrefs", u"Printer"), u"1");
+  EXPECT_EQ(ReadCommentValue(comment, u"ZNTPrefs", u"Filter"), u"1");
+  EXPECT_EQ(ReadCommentValue(comment, u"ZNTPrefs", u"Signaturen"), u"0");
+
+  // The temporary inner archives are gone; the own-files list holds the stored names.
+  EXPECT_FALSE(f.fake.files.FileExists(temp + u"zntprefs.zip"));
+  EXPECT_TRUE(f.Reported(u"Briefe\\Antrag.txt"));
+  EXPECT_FALSE(f.Reported(u"Briefe\\alt.zentrova"));
+  EXPECT_TRUE(f.Reported(u"2 Elemente gesichert."));
+  EXPECT_TRUE(f.Reported(u"Speichert Datendateien... "));
+  EXPECT_TRUE(f.Reported(u"Kontakt-Kategorien werden ab Outlook 2007 mit Datendatei gesichert"));
+  EXPECT_TRUE(f.Reported(u"Anzahl an (aufgeteilten) Sicherungsdateien: 1"));
+  EXPECT_TRUE(f.Reported(u"Outlook  : Outlook ab 2016 (64 Bit)"));
+  ASSERT_EQ(f.state.dataFiles.size(), 2u);
+  EXPECT_EQ(f.state.dataFiles[0].size, 300000u);
+}
+
+TEST(RunBackup, ALockedDataFileIsAskedAboutAndLeftOutOnCancel) {
+  Fixture f;
+  f.fake.files.HoldOpen(kPst);
+  f.fake.prompter.Answer(platform::kIdCancel);
+  ASSERT_TRUE(f.Run());
+  EXPECT_FALSE(f.state.IsBackupOkay);
+  ASSERT_FALSE(f.fake.prompter.shown().empty());
+  EXPECT_EQ(f.fake.prompter.shown()[0].text.rfind(std::u16string(kPst) +
+                                                      u" \r\rkann nicht gesichert werden, da ein "
+                                                      u"anderes Programm einen exklusiven Zugriff",
+                                                  0),
+            0u);
+  EXPECT_TRUE(f.Reported(u"Zugriffsfehler!"));
+  EXPECT_TRUE(f.Reported(std::u16string(kPst) + u" wurde nicht gesichert!"));
+  EXPECT_EQ(f.state.lockedFiles, std::vector<std::u16string>{kPst});
+  ASSERT_EQ(f.state.dataFiles.size(), 1u);
+  EXPECT_EQ(f.state.dataFiles[0].path, kArchiv);
+}
+
+TEST(RunBackup, ACancelLeavesNoArchiveUnderItsName) {
+  for (const char16_t* at : {u"Printer", u"OwnFiles", u"DataFiles"}) {
+    Fixture f;
+    f.observer.cancelAt = at;
+    EXPECT_FALSE(f.Run()) << test::PrintToString(at);
+    EXPECT_TRUE(f.state.AllZipStop);
+    EXPECT_FALSE(f.fake.files.FileExists(f.state.archivePath)) << test::PrintToString(at);
+    EXPECT_TRUE(f.fake.files.List(kBackupFolder, u"*").empty()) << test::PrintToString(at);
+    EXPECT_FALSE(f.fake.files.FileExists(f.state.tempFolder + u"zntprefs.zip"));
+    EXPECT_TRUE(f.Reported(u"* ABBRUCH DER SICHERUNG DURCH BENUTZER! *")) << test::PrintToString(at);
+  }
+}
+
+TEST(RunBackup, WithoutDataFilesTheInnerFilesKeepTheirBareNames) {
+  Fixture f;
+  f.job.dataFiles.clear();
+  f.job.ownFiles.clear();
+  ASSERT_TRUE(f.Run());
+  archive::ZipReader outer(archive::ArchivePorts::Of(f.fake.platform), f.state.archivePath);
+  ASSERT_EQ(outer.Entries().size(), 1u);
+  EXPECT_EQ(outer.Entries()[0].name, u"zntprefs.zip");
+  EXPECT_FALSE(f.Reported(u"Speichert Datendateien... "));
+}
+
+}  // namespace
+}  // namespace zn::backup
