@@ -10,6 +10,7 @@
 #include "browsers/ChromiumUserData.h"
 #include "browsers/FirefoxProfiles.h"
 #include "demo/DemoEnvironment.h"
+#include "demo/DemoWriter.h"
 #include "outlook/AccountReader.h"
 #include "outlook/DataFiles.h"
 #include "outlook/InstallationProbes.h"
@@ -100,8 +101,9 @@ TEST_F(DemoEnvironmentTest, OutlookSixteenIsDetectedWithBothProfilesAndTheirData
   EXPECT_EQ(installs[0].Version, 16);
   EXPECT_EQ(installs[0].NameAndBit, u"Outlook ab 2016 (64 Bit)");
   EXPECT_EQ(installs[0].OutlookExeFile, layout.OutlookExe());
-  EXPECT_EQ(installs[1].Version, 16) << "App Paths and Click-to-Run";
-  EXPECT_EQ(installs[2].Version, 0);
+  EXPECT_EQ(installs[1].Version, 0) << "one installation only";
+  // Found both through App Paths and through Click-to-Run's copy of it.
+  EXPECT_EQ(outlook::InstallationProbes(platform_).Probe(2).version, 16);
 
   outlook::Profiles profiles(platform_, u"16");
   EXPECT_EQ(profiles.DefaultProfileName(), kOfficeProfile);
