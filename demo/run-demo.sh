@@ -65,13 +65,13 @@ status=${PIPESTATUS[0]}
 set -e
 
 step "Ergebnis"
-# The command prints the archive and the report as "...: C:\path"; show both forms.
+# The command ends with "Sicherungsdatei: C:\..." and "Bericht: C:\..."; show both path forms.
 while IFS= read -r line; do
   label=${line%%: *}
   windows=$(printf '%s' "${line#*: }" | sed 's/^ *//')
   linux=$(realpath -m "$("${wine[@]}" run "$build" winepath.exe -u "$windows" </dev/null | tr -d '\r')")
   printf '%s\n  Windows: %s\n  Linux:   %s\n' "$label" "$windows" "$linux"
-done < <(grep -E '^[^:]+: +[A-Za-z]:\\' "$build/demo-backup.txt" || true)
+done < <(grep -E '^(Sicherungsdatei|Bericht): +[A-Za-z]:\\' "$build/demo-backup.txt" | tail -n 2 || true)
 if [ -n "${DEMO_PASSWORD:-}" ]; then
   echo "Archivpasswort: aus DEMO_PASSWORD"
 else
