@@ -119,22 +119,25 @@ void WritePrivateProfile(DemoWriter& out, const DemoLayout& demo, outlook::Store
 }  // namespace
 
 void WriteMailProfiles(DemoWriter& out, const DemoLayout& demo) {
+  using Writer = void (*)(DemoWriter&, const DemoLayout&, outlook::StoreCreation&, const std::u16string&);
+  struct Profile {
+    const char16_t* name;
+    Writer write;
+  };
+  constexpr Profile kProfiles[] = {{kOfficeProfile, WriteOfficeProfile},
+                                   {kPrivateProfile, WritePrivateProfile}};
   foundation::RegistryHelpers reg(out.platform().registry, out.platform().system);
   outlook::StoreCreation stores(out.platform());
   const std::u16string root = outlook::ProfilesRoot(u"16");
-  for (const char16_t* name : {kOfficeProfile, kPrivateProfile}) {
-    const std::u16string key = outlook::KeyPath(root, name);
+  for (const Profile& profile : kProfiles) {
+    const std::u16string key = outlook::KeyPath(root, profile.name);
     // A profile of an earlier run is replaced, not extended.
     reg.DeleteKeyTree(foundation::kRootCurrentUser, key);
     if (!reg.CreateKey(foundation::kRootCurrentUser, outlook::KeyPath(key, layout::kGlobalSection))) {
-      out.Problem(u"Profil nicht angelegt: " + std::u16string(name));
+      out.Problem(u"Profil nicht angelegt: " + std::u16string(profile.name));
       continue;
     }
-    if (name == kOfficeProfile) {
-      WriteOfficeProfile(out, demo, stores, key);
-    } else {
-      WritePrivateProfile(out, demo, stores, key);
-    }
+    profile.write(out, demo, stores, key);
   }
   out.String(kUser, outlook::OutlookKey(u"16"), u"DefaultProfile", kOfficeProfile);
 }
