@@ -2,7 +2,9 @@
 // product's own readers: Outlook detection, profiles, data files, accounts, browsers, task file.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
+#include <sstream>
 
 #include "Win32Fixtures.h"
 #include "automation/TaskFile.h"
@@ -16,6 +18,7 @@
 #include "outlook/InstallationProbes.h"
 #include "outlook/Profiles.h"
 #include "platform/win32/Win32Platform.h"
+#include "support/ChildProcess.h"
 #include "support/RegistrySandbox.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempFolder.h"
@@ -203,6 +206,41 @@ TEST_F(DemoEnvironmentTest, MissingDataFilesAreReportedAndTheRestIsWritten) {
   for (size_t i = 0; i < files.size(); ++i) EXPECT_EQ(problems[i], u"Datei fehlt: " + files[i].path);
   EXPECT_TRUE(automation::ReadTaskFile(platform_, Layout().TaskFile()));
   EXPECT_EQ(DataFiles(kOfficeProfile).FDataFile.size(), 3u);
+}
+
+// demo/run-demo.sh reads this list to make the data files before the environment is written.
+TEST(DemoProgram, ListsTheFilesToMakeBeforehandAsTabSeparatedLines) {
+  const std::u16string program = test::Quoted(test::BuiltProgram(u"demo\\zentrova-demo.exe"));
+  test::ChildResult result = test::RunChild(program + u" files C:\\Demo-Test");
+  ASSERT_EQ(result.exitCode, 0) << result.output;
+  int shares = 0, dataFiles = 0, databases = 0;
+  std::istringstream lines(result.output);
+  for (std::string line; std::getline(lines, line);) {
+    size_t first = line.find('\t'), second = line.find('\t', first + 1);
+    ASSERT_NE(second, std::string::npos) << line;
+    std::string kind = line.substr(0, first), path = line.substr(second + 1);
+    if (kind == "datafile") {
+      ++dataFiles;
+      shares += std::stoi(line.substr(first + 1, second - first - 1));
+      EXPECT_TRUE(path.ends_with(".pst") || path.ends_with(".ost")) << path;
+    } else {
+      ++databases;
+      EXPECT_EQ(kind, "sqlite");
+      EXPECT_TRUE(path.ends_with("places.sqlite") || path.ends_with("key4.db")) << path;
+    }
+  }
+  EXPECT_EQ(dataFiles, 5);
+  EXPECT_EQ(shares, 100);
+  EXPECT_EQ(databases, 4);
+}
+
+TEST(DemoProgram, RefusesToWriteATaskFileWithoutPassword) {
+  // Removed for the child too: with a password it would write into this prefix's real registry.
+  _wputenv(L"ZENTROVA_DEMO_PASSWORD=");
+  const std::u16string program = test::Quoted(test::BuiltProgram(u"demo\\zentrova-demo.exe"));
+  test::ChildResult result = test::RunChild(program + u" create C:\\Demo-Test");
+  EXPECT_EQ(result.exitCode, 2);
+  EXPECT_NE(result.output.find("ZENTROVA_DEMO_PASSWORD"), std::string::npos) << result.output;
 }
 
 }  // namespace
