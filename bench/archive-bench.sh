@@ -16,7 +16,7 @@ trap '"$root/scripts/wine.sh" stop "$win64" >/dev/null 2>&1 || true; rm -rf "$wo
 [ -f "$cli" ] || { echo "build the win64 preset first" >&2; exit 2; }
 
 corpus=$work/Outlook.pst
-python3 "$root/../shared/bench/make-pst-corpus.py" "$corpus" "$size"
+python3 "$root/scripts/make-pst-corpus.py" "$corpus" "$size"
 bytes=$(stat -c %s "$corpus")
 wz() { echo "Z:${1//\//\\}"; }
 "$root/scripts/wine.sh" start "$win64" >/dev/null

@@ -14,7 +14,7 @@ fail() { echo "FAILED: $*" >&2; exit 1; }
 mkdir -p "$work/data/Unterordner"
 printf 'Hallo Welt\r\n' >"$work/data/a.txt"
 : >"$work/data/leer.txt"
-python3 "$src/../shared/bench/make-pst-corpus.py" "$work/data/Outlook.pst" 9M 2>/dev/null ||
+python3 "$src/scripts/make-pst-corpus.py" "$work/data/Outlook.pst" 9M 2>/dev/null ||
   head -c 9437184 /dev/urandom >"$work/data/Outlook.pst"
 head -c 300000 /dev/urandom >"$work/data/Unterordner/Grüße.bin"
 printf '[Zentrova]\r\nVersion=11.20\r\n' >"$work/comment.txt"
