@@ -160,8 +160,6 @@ UnattendedResult RunUnattendedBackup(platform::Platform& platform, std::u16strin
 
   FinishInput finish;
   finish.archiveWritten = written;
-  finish.version = std::u16string(kProgramVersionText);
-  finish.baseName = ArchiveBaseName(job.profile);
   finish.finished = std::chrono::system_clock::now();
   finish.ostExcluded = job.excludeOst;
   const FinishResult finished = FinishBackup(run, finish, options.services);
