@@ -30,6 +30,11 @@ struct AfterRunContext {
     else
       ShowError(text);
   }
+  // Reported always, shown as well in interactive runs.
+  void ReportAndShow(const std::u16string& text) {
+    report.Add(text);
+    if (!state.unattended) ShowError(text);
+  }
 };
 
 }  // namespace zn::backup

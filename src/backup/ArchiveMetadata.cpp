@@ -65,6 +65,15 @@ std::string Encode(const platform::CodePage& codePage, std::u16string_view text,
   return out;
 }
 
+std::u16string Bracketed(std::u16string_view section) {
+  std::u16string header;
+  header.reserve(section.size() + 2);
+  header += u'[';
+  header += section;
+  header += u']';
+  return header;
+}
+
 std::vector<std::u16string_view> SplitLines(std::u16string_view text) {
   std::vector<std::u16string_view> lines;
   size_t start = 0;
@@ -82,7 +91,7 @@ std::vector<std::u16string_view> SplitLines(std::u16string_view text) {
 class CommentWriter {
  public:
   explicit CommentWriter(const platform::CodePage& codePage) : codePage_(codePage) {}
-  void Section(std::u16string_view name) { Line(u"[" + std::u16string(name) + u"]"); }
+  void Section(std::u16string_view name) { Line(Bracketed(name)); }
   void Value(std::u16string_view key, std::u16string_view value) {
     out_ += EncodeCommentText(codePage_, key);
     out_ += '=';
@@ -226,7 +235,7 @@ std::u16string DecodeCommentText(std::u16string_view text) {
 std::u16string ReadCommentValue(std::u16string_view comment, std::u16string_view section,
                                 std::u16string_view key) {
   std::vector<std::u16string_view> lines = SplitLines(comment);
-  std::u16string header = u"[" + std::u16string(section) + u"]";
+  std::u16string header = Bracketed(section);
   std::u16string prefix = std::u16string(key) + u"=";
   size_t i = 0;
   while (i < lines.size() && text::FindNoCase(lines[i], header) == std::u16string_view::npos) ++i;

@@ -7,10 +7,10 @@
 #include "archive/EntryName.h"
 #include "archive/VolumeNames.h"
 #include "backup/DriveWait.h"
-#include "backup/TextPattern.h"
 #include "foundation/Paths.h"
 #include "foundation/SizeFormat.h"
 #include "text/Case.h"
+#include "text/Format.h"
 
 namespace zn::backup {
 
@@ -30,14 +30,14 @@ std::vector<std::u16string> SetFiles(platform::FileSystem& files, std::u16string
 
 void ReportStillAt(AfterRunContext& run, std::u16string_view source) {
   run.report.Add(source);
-  run.report.Add(Filled(u"Die Sicherungsdatei befindet sich noch unter %s !", {source}));
+  run.report.Add(text::Format(u"Die Sicherungsdatei befindet sich noch unter %s !", {source}));
   run.state.IsBackupOkay = false;
 }
 
 bool SpaceFor(AfterRunContext& run, std::u16string_view targetFolder, uint64_t size) {
   const std::u16string drive = foundation::DrivePart(targetFolder);
   while (run.platform.volumes.FreeBytes(targetFolder) < size) {
-    std::u16string question = Filled(
+    std::u16string question = text::Format(
         u"Die %s große Sicherungsdatei kann aufgrund fehlenden Speicherplatzes nicht auf das Laufwerk %s "
         u"verschoben "
         u"werden.\r\n\r\nStellen Sie sicher, dass genügend Platz vorhanden ist und klicken Sie auf "
@@ -87,9 +87,9 @@ bool PlaceArchive(AfterRunContext& run, std::u16string_view source, std::u16stri
   if (text::EqualsNoCase(archive::FolderPart(source), targetFolder)) return true;
   if (!WaitForDrive(run.platform, targetFolder)) {
     run.report.Add(source);
-    run.report.Add(
-        Filled(u"Das Laufwerk %s ist nicht bereit!\r\n\r\nDie Sicherungsdatei befindet sich noch unter %s !",
-               {foundation::DrivePart(targetFolder), source}));
+    run.report.Add(text::Format(
+        u"Das Laufwerk %s ist nicht bereit!\r\n\r\nDie Sicherungsdatei befindet sich noch unter %s !",
+        {foundation::DrivePart(targetFolder), source}));
     run.state.IsBackupOkay = false;
     return false;
   }
@@ -102,15 +102,16 @@ bool PlaceArchive(AfterRunContext& run, std::u16string_view source, std::u16stri
   if (!Transfer(files, SetFiles(files, source), targetFolder, copy)) {
     run.report.Add(u"Fehler! Systemmeldung: " + archive::ErrorText(archive::ErrorCode::WriteFailed));
     run.Tell(
-        Filled(u"Die Sicherungsdatei %s kann nicht in ihren endgültigen Backupordner %s verschoben "
-               u"werden.\r\nMöglicherweise ist nicht genügend freier Speicherplatz vorhanden!",
-               {archive::BareName(source), targetFolder}));
+        text::Format(u"Die Sicherungsdatei %s kann nicht in ihren endgültigen Backupordner %s verschoben "
+                     u"werden.\r\nMöglicherweise ist nicht genügend freier Speicherplatz vorhanden!",
+                     {archive::BareName(source), targetFolder}));
     ReportStillAt(run, source);
     return false;
   }
-  run.report.Add(Filled(copy ? u"Sicherungsdatei wurde zusätzlich in den 2. Backupordner \"%s\" kopiert..."
-                             : u"Sicherungsdatei wurde in den Backupordner \"%s\" verschoben...",
-                        {targetFolder}));
+  run.report.Add(
+      text::Format(copy ? u"Sicherungsdatei wurde zusätzlich in den 2. Backupordner \"%s\" kopiert..."
+                        : u"Sicherungsdatei wurde in den Backupordner \"%s\" verschoben...",
+                   {targetFolder}));
   return true;
 }
 

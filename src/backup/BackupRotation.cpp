@@ -6,15 +6,14 @@
 
 #include "archive/EntryName.h"
 #include "archive/VolumeNames.h"
+#include "backup/BackupArchive.h"
 #include "backup/ReportFile.h"
-#include "backup/TextPattern.h"
 #include "text/Case.h"
+#include "text/Format.h"
 
 namespace zn::backup {
 
 namespace {
-
-constexpr char16_t kArchiveExtension[] = u".zentrova";
 
 void RemoveFile(platform::FileSystem& files, const std::u16string& path) {
   if (auto info = files.Stat(path))
@@ -26,7 +25,7 @@ void RemoveArchive(AfterRunContext& run, const std::u16string& folder, const std
   platform::FileSystem& files = run.platform.files;
   const std::u16string path = folder + name;
   const auto removed = [&](const std::u16string& file) {
-    run.report.Add(Filled(u"Entferne veraltete Sicherungsdatei %s", {archive::BareName(file)}));
+    run.report.Add(text::Format(u"Entferne veraltete Sicherungsdatei %s", {archive::BareName(file)}));
   };
   RemoveFile(files, path);
   removed(path);
@@ -51,9 +50,8 @@ int BackupsToKeep(const RunState& state, std::optional<int> maxBackupsSetting) {
 void RotateBackups(AfterRunContext& run, std::u16string_view folder, std::u16string_view baseName, int keep,
                    std::u16string_view keepPath) {
   const std::u16string dir(folder);
-  const std::u16string mask = std::u16string(baseName) + u"_\?\?\?\?-\?\?-\?\?*" + kArchiveExtension;
   std::vector<std::u16string> names;
-  for (const auto& info : run.platform.files.List(dir, mask)) {
+  for (const auto& info : run.platform.files.List(dir, RotationMask(baseName))) {
     // Volumes ("….zentrova001") can match the mask through short names; only archives count.
     if (!info.IsFolder() && text::EndsWithNoCase(info.name, kArchiveExtension)) names.push_back(info.name);
   }

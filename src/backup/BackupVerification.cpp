@@ -2,16 +2,13 @@
 
 #include <string>
 
+#include "backup/ArchiveMetadata.h"
 #include "backup/OpenWithRetry.h"
-#include "backup/TextPattern.h"
 #include "text/Case.h"
+#include "text/Format.h"
 #include "text/Numbers.h"
 
 namespace zn::backup {
-
-// The lookup of a value in the archive's metadata comment.
-std::u16string ReadCommentValue(std::u16string_view comment, std::u16string_view section,
-                                std::u16string_view key);
 
 namespace {
 
@@ -34,10 +31,10 @@ class TestEvents : public archive::ArchiveEvents {
     const std::u16string native = text::IntText(error.nativeError());
     const std::u16string code = text::IntText(static_cast<int>(error.code()));
     if (error.code() == archive::ErrorCode::CrcMismatch)
-      run_.report.Add(Filled(u"Checksum Fehler bei Datei %s!", {error.fileName()}));
+      run_.report.Add(text::Format(u"Checksum Fehler bei Datei %s!", {error.fileName()}));
     else
       run_.report.Add(
-          Filled(u"Die in der Sicherungsdatei befindliche Datei %s ist defekt!", {error.fileName()}) +
+          text::Format(u"Die in der Sicherungsdatei befindliche Datei %s ist defekt!", {error.fileName()}) +
           u" NativeError = " + native + u"; ErrorCode = " + code);
     run_.report.Add(kRepeatBackup);
     return archive::FailureAnswer::Skip;
@@ -62,17 +59,17 @@ bool CompareDataFileSizes(AfterRunContext& run, const archive::ZipReader& reader
   for (const auto& file : run.state.dataFiles) {
     const archive::EntryInfo* entry = FindEntry(reader, file.path);
     if (!entry) {
-      run.report.Add(
-          Filled(u"FEHLER: Die Datendatei %s ist nicht in der Sicherungsdatei zu finden!", {file.path}));
+      run.report.Add(text::Format(u"FEHLER: Die Datendatei %s ist nicht in der Sicherungsdatei zu finden!",
+                                  {file.path}));
       ok = false;
       continue;
     }
     const bool same = entry->size == file.size;
-    run.report.Add(Filled(u" Dateiname: %s\r\n Größe der gesicherten Datei: %s",
-                          {file.path, text::IntText(static_cast<int64_t>(entry->size))}));
-    run.report.Add(
-        Filled(u" Größe der originalen Datei : %s\r\n", {text::IntText(static_cast<int64_t>(file.size))}) +
-        (same ? u" OK" : u" FEHLER"));
+    run.report.Add(text::Format(u" Dateiname: %s\r\n Größe der gesicherten Datei: %s",
+                                {file.path, text::IntText(static_cast<int64_t>(entry->size))}));
+    run.report.Add(text::Format(u" Größe der originalen Datei : %s\r\n",
+                                {text::IntText(static_cast<int64_t>(file.size))}) +
+                   (same ? u" OK" : u" FEHLER"));
     if (same) continue;
     run.report.Add(u"Die Größe der gesicherten Datendatei stimmt nicht mit der Originalgröße überein!");
     run.observer.Status(u"Status: Fehler: Datendateigröße fehlerhaft!", StatusColour::Failure);
@@ -87,8 +84,7 @@ bool HasMetadata(AfterRunContext& run, const archive::ZipReader& reader) {
   const std::u16string message =
       u"FEHLER!\r\nDie Sicherungsdatei ist fehlerhaft. Die zur Wiederherstellung benötigten Informationen "
       u"innerhalb der Sicherung wurden nicht gefunden!\r\n\r\nWiederholen Sie bitte die Datensicherung!";
-  run.report.Add(message);
-  run.Tell(message);
+  run.ReportAndShow(message);
   return false;
 }
 
@@ -116,8 +112,7 @@ bool RunTest(AfterRunContext& run, std::u16string_view archivePath) {
       const std::u16string message =
           u"Das System verweigert den Zugriff! Die Sicherungsdatei kann nicht auf Fehlerfreiheit überprüft "
           u"werden!";
-      run.report.Add(message);
-      run.Tell(message);
+      run.ReportAndShow(message);
     }
   }
   run.observer.Percentage(-1);

@@ -2,17 +2,18 @@
 
 #include "archive/EntryName.h"
 #include "backup/ArchivePlacement.h"
+#include "backup/BackupArchive.h"
 #include "backup/BackupRotation.h"
 #include "backup/BackupVerification.h"
 #include "backup/HistoryLog.h"
 #include "backup/ReportFile.h"
-#include "backup/TextPattern.h"
 #include "foundation/DateFormat.h"
 #include "foundation/Paths.h"
 #include "foundation/Preferences.h"
 #include "foundation/SettingKeys.h"
 #include "foundation/SizeFormat.h"
 #include "text/Case.h"
+#include "text/Format.h"
 
 namespace zn::backup {
 
@@ -39,29 +40,30 @@ int64_t ElapsedSeconds(const RunState& state, const FinishInput& input) {
   return std::chrono::duration_cast<std::chrono::seconds>(input.finished - state.started).count();
 }
 
-std::u16string ArchiveName(const RunState& state) {
+std::u16string ArchiveFileName(const RunState& state) {
   return std::u16string(archive::BareName(state.archivePath));
 }
 
-// Steps 2 and 3: into the backup folder, old archives out, a copy into the second folder.
-void PlaceAndRotate(AfterRunContext& run, const FinishInput& input) {
+// Into the backup folder, old archives out, a copy into the second folder.
+void PlaceAndRotate(AfterRunContext& run) {
   RunState& s = run.state;
+  const std::u16string base = ArchiveBaseName(s.profile);
   if (PlaceArchive(run, s.archivePath, s.backupFolder, false))
-    s.archivePath = s.backupFolder + ArchiveName(s);
+    s.archivePath = s.backupFolder + ArchiveFileName(s);
   if (!s.IsBackupOkay) {
     run.observer.Notification(kFailure);
     return;
   }
   foundation::SettingsStore store(run.platform);
   const int keep = BackupsToKeep(s, foundation::Preferences(store).MaxBackups());
-  RotateBackups(run, s.backupFolder, input.baseName, keep, s.archivePath);
+  RotateBackups(run, s.backupFolder, base, keep, s.archivePath);
   run.observer.Notification(kSuccess);
   const std::u16string second =
       s.secondFolder.empty() ? std::u16string() : foundation::WithBackslash(s.secondFolder);
   if (!second.empty() && !text::EqualsNoCase(second, s.backupFolder) &&
       PlaceArchive(run, s.archivePath, second, true)) {
     s.copiedToSecondFolder = true;
-    RotateBackups(run, second, input.baseName, keep, second + ArchiveName(s));
+    RotateBackups(run, second, base, keep, second + ArchiveFileName(s));
   }
   const uint64_t size = s.BackupFileSizeAfterComplete ? s.BackupFileSizeAfterComplete
                                                       : ArchiveSetSize(run.platform.files, s.archivePath);
@@ -79,14 +81,14 @@ void SaveFullReport(AfterRunContext& run) {
                               Utf16FileBytes(text));
 }
 
-// Step 4: the closing lines, the report file and where it goes.
+// The closing lines, the report file and where it goes.
 std::u16string CloseReport(AfterRunContext& run, const FinishInput& input, const AfterRunServices& services) {
   RunState& s = run.state;
   run.observer.Percentage(-1);
   platform::Locale& locale = run.platform.locale;
   run.report.Add(
       u"Benötigte Zeit: " + foundation::FormatElapsed(ElapsedSeconds(s, input)) + u" h" +
-      Filled(u" (%s Uhr - %s Uhr)", {ClockTime(locale, s.started), ClockTime(locale, input.finished)}));
+      text::Format(u" (%s Uhr - %s Uhr)", {ClockTime(locale, s.started), ClockTime(locale, input.finished)}));
   if (s.AllZipStop)
     run.report.Add(kStopped);
   else if (!s.IsBackupOkay)
@@ -103,7 +105,7 @@ std::u16string CloseReport(AfterRunContext& run, const FinishInput& input, const
   return reportPath;
 }
 
-// Step 5: the final status, the locked files, the history log.
+// The final status, the locked files, the history log.
 void ShowOutcome(AfterRunContext& run, const FinishInput& input) {
   RunState& s = run.state;
   std::u16string status = s.AllZipStop ? kStopped : s.IsBackupOkay ? kSuccess : kFailure;
@@ -112,16 +114,16 @@ void ShowOutcome(AfterRunContext& run, const FinishInput& input) {
   if (!s.lockedFiles.empty()) {
     std::u16string list;
     for (const auto& file : s.lockedFiles) list += (list.empty() ? u"" : u"\r\n") + file;
-    run.Tell(
-        Filled(u"Die folgenden Dateien konnten nicht gesichert werden, da noch einige Anwendungen auf diese "
-               u"Dateien zugegriffen haben.\r\n%s",
-               {list}));
+    run.Tell(text::Format(
+        u"Die folgenden Dateien konnten nicht gesichert werden, da noch einige Anwendungen auf diese "
+        u"Dateien zugegriffen haben.\r\n%s",
+        {list}));
   }
   run.observer.Status(status + u" Zeit: " + foundation::FormatElapsed(ElapsedSeconds(s, input)) + u" h",
                       colour);
 }
 
-// Step 6: hints that the wrong profile may have been saved, and the offer to show the archive.
+// Hints that the wrong profile may have been saved, and the offer to show the archive.
 void OfferFollowUps(AfterRunContext& run, const FinishInput& input, const AfterRunServices& services) {
   const RunState& s = run.state;
   if (services.hints && !s.dataFiles.empty() && !input.ostExcluded) {
@@ -155,7 +157,7 @@ FinishResult FinishBackup(AfterRunContext& run, const FinishInput& input, const 
   RunState& s = run.state;
   if (input.archiveWritten && !s.AllZipStop) {
     TestBackup(run, s.archivePath);
-    PlaceAndRotate(run, input);
+    PlaceAndRotate(run);
   }
   SaveFullReport(run);
   FinishResult result;

@@ -8,6 +8,7 @@
 
 #include "backup/AfterRunContext.h"
 #include "backup/AfterRunServices.h"
+#include "backup/ArchiveMetadata.h"
 
 namespace zn::backup {
 
@@ -18,8 +19,7 @@ inline constexpr char16_t kHintTooFastKey[] = u"again_backupTooSmall";
 
 struct FinishInput {
   bool archiveWritten = false;  // the run wrote its archive and was not stopped
-  std::u16string version;       // the program's version text
-  std::u16string baseName;      // the archives' base name, for the rotation
+  std::u16string version{kProgramVersionText};
   std::chrono::system_clock::time_point finished{};
   bool shutDown = false;  // "shut down after a successful backup" ticked
   bool ostExcluded = false;

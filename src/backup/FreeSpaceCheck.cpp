@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "backup/TextPattern.h"
 #include "foundation/Paths.h"
 #include "text/Case.h"
+#include "text/Format.h"
 
 namespace zn::backup {
 
@@ -49,14 +49,14 @@ FreeSpaceResult CheckFreeSpace(platform::Volumes& volumes, std::u16string_view b
     free.push_back(volumes.FreeBytes(folder));
     if (free.back() != 0) continue;
     FreeSpaceResult result = Failed(FreeSpaceOutcome::Unreachable, folder);
-    result.cardText = Filled(u"Das Verzeichnis %s ist nicht erreichbar!", {folder});
+    result.cardText = text::Format(u"Das Verzeichnis %s ist nicht erreichbar!", {folder});
     return result;
   }
   const uint64_t expected = ExpectedArchiveSize(sourceBytes, compressionLevel);
   if (expected >= kFat32FileLimit && IsFat32(volumes, backupFolder)) {
     FreeSpaceResult result = Failed(FreeSpaceOutcome::Fat32TooLarge, folders[0]);
     result.expectedBytes = expected;
-    result.message = Filled(
+    result.message = text::Format(
         u"Der von Ihnen ausgewählte Datenträger %s ist mit dem Dateisystem FAT32 formatiert und kann somit "
         u"nur "
         u"einzelne Dateien mit einer maximalen Größe von 4GB aufnehmen.\r\rDie Größe Ihrer Sicherungsdatei "
@@ -73,8 +73,8 @@ FreeSpaceResult CheckFreeSpace(platform::Volumes& volumes, std::u16string_view b
     FreeSpaceResult result = Failed(FreeSpaceOutcome::NotEnoughSpace, folders[i]);
     result.freeBytes = free[i];
     result.expectedBytes = expected;
-    result.cardText =
-        Filled(u"Es ist nicht genügend Speicherplatz frei, um die Daten in %s abzulegen!", {folders[i]});
+    result.cardText = text::Format(u"Es ist nicht genügend Speicherplatz frei, um die Daten in %s abzulegen!",
+                                   {folders[i]});
     return result;
   }
   FreeSpaceResult fits;
@@ -84,7 +84,7 @@ FreeSpaceResult CheckFreeSpace(platform::Volumes& volumes, std::u16string_view b
 
 std::optional<std::u16string> Fat32Hint(platform::Volumes& volumes, std::u16string_view folder) {
   if (!IsFat32(volumes, folder)) return std::nullopt;
-  return Filled(
+  return text::Format(
       u"Beachten Sie, dass der von Ihnen ausgewählte Datenträger mit dem Dateisystem %s formatiert ist und "
       u"somit "
       u"nur Dateien mit einer Maximalgröße von 4GB aufnehmen kann.\r\rWird die Größe überschritten, sollten "

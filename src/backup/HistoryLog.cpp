@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "backup/ReportFile.h"
-#include "backup/TextPattern.h"
 #include "foundation/DateFormat.h"
+#include "text/Format.h"
 
 namespace zn::backup {
 
@@ -75,8 +75,8 @@ bool LogHistory(AfterRunContext& run, HistoryEntry kind, std::u16string_view ver
   if (files.FileExists(path)) {
     std::string bytes;
     if (files.ReadAll(path, bytes) != 0) {
-      run.Tell(
-          Filled(u"Die Logdatei %s im Ordner %s kann nicht aktualisiert werden!", {kHistoryLogName, folder}));
+      run.Tell(text::Format(u"Die Logdatei %s im Ordner %s kann nicht aktualisiert werden!",
+                            {kHistoryLogName, folder}));
       return false;
     }
     wasUtf16 = IsUtf16(bytes);
@@ -91,10 +91,10 @@ bool LogHistory(AfterRunContext& run, HistoryEntry kind, std::u16string_view ver
   }
   for (const auto& line : EntryLines(run, kind, version)) text += line + u"\r\n";
   if (files.WriteAll(path, FileBytes(run.platform.codePage, text, wasUtf16)) != 0) {
-    run.Tell(
-        Filled(u"Die Logdatei %s konnte nicht in den Ordner %s geschrieben werden!\rSorgen Sie bitte dafür, "
-               u"dass diese Datei zukünftig nicht schreibgeschützt ist.",
-               {kHistoryLogName, folder}));
+    run.Tell(text::Format(
+        u"Die Logdatei %s konnte nicht in den Ordner %s geschrieben werden!\rSorgen Sie bitte dafür, "
+        u"dass diese Datei zukünftig nicht schreibgeschützt ist.",
+        {kHistoryLogName, folder}));
     return false;
   }
   return true;

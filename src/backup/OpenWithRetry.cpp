@@ -1,6 +1,6 @@
 #include "backup/OpenWithRetry.h"
 
-#include "backup/TextPattern.h"
+#include "text/Format.h"
 
 namespace zn::backup {
 
@@ -18,7 +18,7 @@ std::unique_ptr<archive::ZipReader> OpenWithRetry(AfterRunContext& run, std::u16
     run.observer.KeepResponsive();
   }
   std::u16string message =
-      Filled(u"FEHLER! Die Datei %s konnte nicht zur weiteren Verarbeitung geöffnet werden!", {path});
+      text::Format(u"FEHLER! Die Datei %s konnte nicht zur weiteren Verarbeitung geöffnet werden!", {path});
   run.observer.Status(message, StatusColour::Failure);
   run.report.Add(message);
   return nullptr;

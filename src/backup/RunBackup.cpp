@@ -668,8 +668,6 @@ void BackupRun::Finish() {
   liveCopyOpen_ = false;
   if (hooks_.startOutlook) hooks_.startOutlook();
   if (state_.AllZipStop || !outer_ || state_.BackupFileSizeAfterComplete == 0) return;
-  if (state_.MoveAfterZip && hooks_.placeArchive && hooks_.placeArchive(state_.archivePath, state_.finalPath))
-    state_.archivePath = state_.finalPath;
   report_.Separator();
   report_.Add(
       text::Format(u"Anzahl an (aufgeteilten) Sicherungsdateien: %s", {text::IntText(state_.RemNumDisks)}));

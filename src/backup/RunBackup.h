@@ -32,8 +32,6 @@ namespace zn::backup {
 struct RunHooks {
   std::function<void()> saveReport;  // the report timer: called at most every 10 seconds
   std::function<void(int kind)> logHistory;
-  // MoveAfterZip: move the archive and its volumes into the backup folder; false when it stayed.
-  std::function<bool(const std::u16string& source, const std::u16string& target)> placeArchive;
   std::function<void()> startOutlook;            // ask the main window to start Outlook again
   livecopy::LiveCopyClient* liveCopy = nullptr;  // needed when the job reads through shadow copies
   std::chrono::milliseconds reportInterval{10000};

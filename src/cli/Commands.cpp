@@ -1,9 +1,11 @@
 #include "cli/Commands.h"
 
-#include "cli/ArchiveCommand.h"
-#include "cli/RegCommand.h"
 #include "cli/AccountsCommand.h"
+#include "cli/ArchiveCommand.h"
+#include "cli/BackupCommand.h"
+#include "cli/InfoCommand.h"
 #include "cli/ProfilesCommand.h"
+#include "cli/RegCommand.h"
 
 namespace zn::cli {
 
@@ -13,6 +15,8 @@ namespace {
 const Command kCommands[] = {
     {u"archive", kArchiveUsage, RunArchive},
     {u"reg", kRegUsage, RunRegCommand},
+    {u"backup", kBackupUsage, RunBackupCommand},
+    {u"info", kInfoUsage, RunInfoCommand},
     {u"profiles", kProfilesUsage, RunProfilesCommand},
     {u"accounts", kAccountsUsage, RunAccountsCommand},
 };

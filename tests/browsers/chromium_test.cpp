@@ -211,6 +211,24 @@ TEST_F(OperaTest, ClassicOperaRestoreKeepsTheCurrentFilesUnderTildeNames) {
   EXPECT_EQ(fake.files.Content(classic + u"speeddial.ini"), "alte Schnellwahl");
 }
 
+TEST_F(OperaTest, OlderBookmarkFileServesAnOperaThatReadsBookmarksAdr) {
+  AddFile(u"C:\\Quelle\\opera6.adr", "Lesezeichen");
+  {
+    archive::ZipWriter writer(archive::ArchivePorts::Of(fake.platform), kArchive, {});
+    writer.AddFile(u"C:\\Quelle\\opera6.adr", u"BROWSER\\Opera\\opera6.adr");
+    writer.Close();
+  }
+  fake.files.AddFolder(classic);
+  for (int version : {9, 12}) {
+    InstallOpera(version);
+    if (fake.files.FileExists(classic + u"bookmarks.adr")) fake.files.RemoveFile(classic + u"bookmarks.adr");
+    auto reader = OpenArchive();
+    ASSERT_EQ(RestoreOpera(fake.platform, reader, u"BROWSER\\Opera\\"), kBrowserDone);
+    EXPECT_EQ(fake.files.Content(classic + u"opera6.adr"), "Lesezeichen");
+    EXPECT_EQ(fake.files.FileExists(classic + u"bookmarks.adr"), version >= 10) << version;
+  }
+}
+
 TEST_F(OperaTest, RestoreNeedsAnOperaWithVersionAndProfileFolder) {
   InstallOpera(0);
   fake.files.AddFolder(stable);

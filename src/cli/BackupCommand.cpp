@@ -1,0 +1,51 @@
+#include "cli/BackupCommand.h"
+
+#include "backup/UnattendedBackup.h"
+#include "cli/OutlookSession.h"
+#include "livecopy/LiveCopyClient.h"
+#include "platform/win32/Win32NamedPipes.h"
+
+namespace zn::cli {
+namespace {
+
+// The report lines as the run writes them, on the standard output.
+class ConsoleObserver : public backup::RunObserver {
+ public:
+  explicit ConsoleObserver(platform::Console& console) : console_(console) {}
+  void ReportLine(std::u16string_view line) override {
+    console_.Out(line);
+    console_.Out(u"\r\n");
+  }
+
+ private:
+  platform::Console& console_;
+};
+
+}  // namespace
+
+int RunBackupCommand(const Args& args, CliContext& context) {
+  if (args.size() != 1) {
+    context.console.Err(u"Aufruf: zentrova-cli backup AUFGABENDATEI\r\n");
+    return kExitUsage;
+  }
+  OutlookSession session(context);
+  backup::UnattendedOptions options;
+  if (session.ChooseVersion()) options.outlook = session.Chosen();
+  platform::Platform& platform = session.platform();
+
+  platform::Win32NamedPipes pipes;
+  livecopy::LiveCopyClient liveCopy(platform, pipes,
+                                    [&](const std::u16string& line) { context.console.Out(line + u"\r\n"); });
+  options.liveCopy = &liveCopy;
+
+  ConsoleObserver observer(context.console);
+  const backup::UnattendedResult result = backup::RunUnattendedBackup(platform, args[0], options, observer);
+  if (!result.started && !result.message.empty()) return kExitFailed;
+  std::u16string out = u"\r\nSicherungsdatei: " + result.archivePath + u"\r\n";
+  if (!result.reportPath.empty()) out += u"Bericht: " + result.reportPath + u"\r\n";
+  out += result.okay ? u"Status: Backup war ERFOLGREICH!\r\n" : u"Status: Backup war NICHT erfolgreich!\r\n";
+  context.console.Out(out);
+  return result.okay ? kExitOk : kExitFailed;
+}
+
+}  // namespace zn::cli
