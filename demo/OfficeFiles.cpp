@@ -20,6 +20,7 @@ std::string Binary(std::string_view signature, size_t size) {
 constexpr std::string_view kCompoundFile{"\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8};
 constexpr std::string_view kPng{"\x89PNG\r\n\x1A\n", 8};
 constexpr std::string_view kZip{"PK\x03\x04", 4};
+constexpr std::string_view kCustomDestinations{"\x02\x00\x00\x00", 4};
 constexpr std::string_view kPrinterSettings{"\x01\x00\x00\x00", 4};
 constexpr std::string_view kSendReceive{"\x0B\x00\x00\x00", 4};
 
@@ -44,6 +45,8 @@ void WriteOutlookFiles(DemoWriter& out, const DemoLayout& layout) {
   out.File(templates + u"Terminbestätigung.oft", Binary(kCompoundFile, 20480));
   out.File(templates + u"Kunden\\Rechnung mit Anlage.oft", Binary(kCompoundFile, 28672));
   out.File(templates + u"Normal.dotm", Binary(kZip, 18432));
+  out.File(layout.roaming + u"Microsoft\\Document Building Blocks\\1031\\16\\Built-In Building Blocks.dotx",
+           Binary(kZip, 40960));
 
   const std::u16string signatures = layout.roaming + u"Microsoft\\Signatures\\";
   out.Text(signatures + u"Büro.htm",
@@ -68,6 +71,9 @@ void WriteOfficeUserFiles(DemoWriter& out, const DemoLayout& layout) {
   for (const char16_t* app : {u"9839aec31243a928", u"a7bd71699cd38d1c", u"12dc1ea8e34b5a6"}) {
     out.File(jumpLists + app + u".automaticDestinations-ms", Binary(kCompoundFile, 8192));
   }
+  out.File(layout.roaming +
+               u"Microsoft\\Windows\\Recent\\CustomDestinations\\9839aec31243a928.customDestinations-ms",
+           Binary(kCustomDestinations, 2048));
 }
 
 void WriteFavorites(DemoWriter& out, const DemoLayout& layout) {
