@@ -116,9 +116,6 @@ std::u16string DateAndTime(const platform::DateTime& t) {
          TwoDigits(t.second);
 }
 
-std::u16string RootOf(std::u16string_view path) {
-  return text::Upper(foundation::DrivePart(path)) + u"\\";
-}
 
 }  // namespace
 

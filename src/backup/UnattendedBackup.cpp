@@ -8,6 +8,7 @@
 #include "backup/FinishBackup.h"
 #include "backup/FreeSpaceCheck.h"
 #include "backup/HistoryLog.h"
+#include "backup/OwnFileList.h"
 #include "backup/ReportFile.h"
 #include "backup/RunBackup.h"
 #include "backup/UnattendedDataFiles.h"
@@ -78,6 +79,11 @@ std::u16string AutoArchiveFile(platform::Platform& platform, int outlookVersion,
 uint64_t SourceBytes(platform::Platform& platform, const BackupJob& job) {
   uint64_t bytes = 0;
   for (const auto& file : job.dataFiles) bytes += foundation::FileSizeOf(platform.files, file.path);
+  for (const auto& entry : job.ownFiles) {
+    const bool folder = entry.size() >= 3 && entry.ends_with(u"*.*");
+    bytes += folder ? foundation::FolderSize(platform.files, entry.substr(0, entry.size() - 3), true)
+                    : foundation::FileSizeOf(platform.files, entry);
+  }
   return bytes;
 }
 
@@ -111,6 +117,9 @@ UnattendedResult RunUnattendedBackup(platform::Platform& platform, std::u16strin
   for (size_t n = 0; n < dataFiles.files.size(); ++n)
     job.dataFiles.push_back({static_cast<int>(n), dataFiles.files[n]});
   job.allDataFiles = task->allDataFiles;
+  // The own files the user chose to remember go into every scheduled backup as well.
+  OwnFileList ownFiles(platform.folders.Path(platform::ShellFolder::Documents));
+  if (ownFiles.Load(platform)) job.ownFiles = ownFiles.Entries();
   job.excludeOst = task->noOstFiles;
 
   BackupSelection selection;
