@@ -7,13 +7,16 @@
 # DEMO_SIZE     total size of the profiles' data files (default 300M; K, M, G suffixes)
 # DEMO_JOBS     parallel compile jobs (default: all cores)
 # DEMO_PASSWORD archive password; without it one is made on the first run and kept in
-#               build/win64/demo-password (readable by root only)
+#               build/demo/demo-password (readable by root only)
 #
 # A second run keeps the build, the prefix and the data files, writes the environment again and
 # makes a new backup (the task file keeps three).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build/win64
+# The demo user lives in a Wine prefix of its own, so that the tests' prefix stays without an
+# Outlook set-up.
+winedir=$root/build/demo
 size=${DEMO_SIZE:-300M}
 jobs=${DEMO_JOBS:-$(nproc)}
 wine=("$root/scripts/wine.sh")
@@ -29,24 +32,24 @@ cmake --preset win64 >/dev/null
 cmake --build --preset win64 -j"$jobs" --target zentrova-cli zentrova-demo outlook_double_16
 
 step "Wine starten"
-"${wine[@]}" start "$build"
-trap '"${wine[@]}" stop "$build" >/dev/null 2>&1 || true' EXIT
+"${wine[@]}" start "$winedir"
+trap '"${wine[@]}" stop "$winedir" >/dev/null 2>&1 || true' EXIT
 demo=$build/demo/zentrova-demo.exe
 cli=$build/src/cli/zentrova-cli.exe
 
 step "Datendateien und Firefox-Datenbanken ($size)"
 # The program names the files as Windows paths; winepath turns them into Linux paths.
-mapfile -t lines < <("${wine[@]}" run "$build" "$demo" files | tr -d '\r')
+mapfile -t lines < <("${wine[@]}" run "$winedir" "$demo" files | tr -d '\r')
 paths=()
 for line in "${lines[@]}"; do paths+=("${line##*$'\t'}"); done
-mapfile -t unix < <("${wine[@]}" run "$build" winepath.exe -u "${paths[@]}")
+mapfile -t unix < <("${wine[@]}" run "$winedir" winepath.exe -u "${paths[@]}")
 [ ${#unix[@]} -eq ${#lines[@]} ] || { echo "winepath gave ${#unix[@]} paths for ${#lines[@]}" >&2; exit 1; }
 for i in "${!lines[@]}"; do
   printf '%s\t%s\n' "${lines[$i]%$'\t'*}" "${unix[$i]}"
 done | python3 "$root/demo/make-data-files.py" "$size"
 
 step "Benutzerumgebung schreiben"
-password_file=$build/demo-password
+password_file=$winedir/demo-password
 if [ -n "${DEMO_PASSWORD:-}" ]; then
   password=$DEMO_PASSWORD
 else
@@ -55,12 +58,12 @@ else
   fi
   password=$(cat "$password_file")
 fi
-ZENTROVA_DEMO_PASSWORD=$password "${wine[@]}" run "$build" "$demo" create | tr -d '\r' | tee "$build/demo-create.txt"
-task=$(sed -n 's/^Aufgabendatei: //p' "$build/demo-create.txt")
+ZENTROVA_DEMO_PASSWORD=$password "${wine[@]}" run "$winedir" "$demo" create | tr -d '\r' | tee "$winedir/demo-create.txt"
+task=$(sed -n 's/^Aufgabendatei: //p' "$winedir/demo-create.txt")
 
 step "Unbeaufsichtigte Sicherung"
 set +e
-"${wine[@]}" run "$build" "$cli" backup "$task" | tr -d '\r' | tee "$build/demo-backup.txt"
+"${wine[@]}" run "$winedir" "$cli" backup "$task" | tr -d '\r' | tee "$winedir/demo-backup.txt"
 status=${PIPESTATUS[0]}
 set -e
 
@@ -69,9 +72,9 @@ step "Ergebnis"
 while IFS= read -r line; do
   label=${line%%: *}
   windows=$(printf '%s' "${line#*: }" | sed 's/^ *//')
-  linux=$(realpath -m "$("${wine[@]}" run "$build" winepath.exe -u "$windows" </dev/null | tr -d '\r')")
+  linux=$(realpath -m "$("${wine[@]}" run "$winedir" winepath.exe -u "$windows" </dev/null | tr -d '\r')")
   printf '%s\n  Windows: %s\n  Linux:   %s\n' "$label" "$windows" "$linux"
-done < <(grep -E '^(Sicherungsdatei|Bericht): +[A-Za-z]:\\' "$build/demo-backup.txt" | tail -n 2 || true)
+done < <(grep -E '^(Sicherungsdatei|Bericht): +[A-Za-z]:\\' "$winedir/demo-backup.txt" | tail -n 2 || true)
 if [ -n "${DEMO_PASSWORD:-}" ]; then
   echo "Archivpasswort: aus DEMO_PASSWORD"
 else
