@@ -93,6 +93,7 @@ UnattendedResult RunUnattendedBackup(platform::Platform& platform, std::u16strin
                                      const UnattendedOptions& options, RunObserver& observer) {
   const auto task = automation::ReadTaskFile(platform, taskFile);
   if (!task) return NotStarted(platform, std::u16string(kTaskFileMissing));
+  if (task->profileName.empty()) return NotStarted(platform, std::u16string(kTaskFileBroken));
   if (task->passwordForm == automation::PasswordForm::Unreadable)
     return NotStarted(platform, std::u16string(kTaskPasswordUnreadable));
 
