@@ -71,8 +71,8 @@ struct Fixture {
     job.comment = u"Grüße Ж";
   }
 
-  bool Run() {
-    BackupRun run(fake.platform, job, state, report, observer);
+  bool Run(RunHooks hooks = {}) {
+    BackupRun run(fake.platform, job, state, report, observer, std::move(hooks));
     return run.RunBackup();
   }
 
@@ -165,6 +165,22 @@ TEST(RunBackup, WithoutDataFilesTheInnerFilesKeepTheirBareNames) {
   ASSERT_EQ(outer.Entries().size(), 1u);
   EXPECT_EQ(outer.Entries()[0].name, u"zntprefs.zip");
   EXPECT_FALSE(f.Reported(u"Speichert Datendateien... "));
+}
+
+TEST(RunBackup, TheReportTimerSavesWhileTheRunWorks) {
+  Fixture f;
+  size_t saves = 0, linesAtFirstSave = 0;
+  std::vector<int> history;
+  RunHooks hooks;
+  hooks.reportInterval = std::chrono::milliseconds(0);
+  hooks.saveReport = [&] {
+    if (saves++ == 0) linesAtFirstSave = f.report.Lines().size();
+  };
+  hooks.logHistory = [&](int kind) { history.push_back(kind); };
+  ASSERT_TRUE(f.Run(std::move(hooks)));
+  EXPECT_GT(saves, 3u);  // between elements, while files are stored, and at the end
+  EXPECT_LT(linesAtFirstSave, f.report.Lines().size());
+  EXPECT_EQ(history, std::vector<int>{1});  // the start; the end is logged after the test
 }
 
 std::string Incompressible(size_t size) {
