@@ -278,7 +278,7 @@ SettingsElementSaver::Result SettingsElementSaver::SaveAccountPasswords(const El
     report_.Add(kPasswordsNeedEncryption);
     return Result::NothingToSave;
   }
-  const std::u16string text = AccountPasswordText(platform_, source.path);
+  std::u16string text = AccountPasswordText(platform_, source.path);
   if (text.empty()) {
     report_.Add(u"Es wurden keine gespeicherten Passwörter der E-Mail-Konten gefunden.");
     return Result::NothingToSave;
@@ -289,7 +289,9 @@ SettingsElementSaver::Result SettingsElementSaver::SaveAccountPasswords(const El
     bytes.push_back(static_cast<char>(c >> 8));
   }
   const Result result = SaveFromMemory(source.entry, bytes);
+  // No copy of the passwords stays in memory longer than needed.
   std::fill(bytes.begin(), bytes.end(), '\0');
+  std::fill(text.begin(), text.end(), u'\0');
   return result;
 }
 
