@@ -57,9 +57,15 @@ void WriteChrome(DemoWriter& out, const DemoLayout& layout) {
   out.Text(data + u"Profile 1\\Preferences", u"{\"profile\":{\"name\":\"Arbeit\"}}");
 }
 
+// Internet Explorer as Windows 10 still lists it; its favourites are written with the Office files.
+void WriteInternetExplorer(DemoWriter& out) {
+  out.String(kMachine, std::u16string(kStartMenu) + u"IEXPLORE.EXE", u"", u"Internet Explorer");
+}
+
 }  // namespace
 
 void WriteBrowsers(DemoWriter& out, const DemoLayout& layout) {
+  WriteInternetExplorer(out);
   WriteFirefox(out, layout);
   WriteChrome(out, layout);
 }

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "backup/OwnFileList.h"
 #include "demo/DemoParts.h"
 
 namespace zn::demo {
@@ -27,6 +28,13 @@ void WriteOwnDocuments(DemoWriter& out, const DemoLayout& layout) {
   out.File(docs + u"Urlaub Gardasee.jpg", Photo(96 * 1024));
   out.Text(docs + u"Steuer 2025\\Belege.txt", u"Handwerkerrechnung 412,50 EUR\r\nSpende 50,00 EUR\r\n");
   out.Text(docs + u"Steuer 2025\\Fahrtkosten.csv", u"Datum;Ziel;km\r\n03.02.2025;Kunde Nord;84\r\n");
+
+  // The user chose these for every backup and had them remembered.
+  backup::OwnFileList chosen(docs);
+  chosen.AddFiles({docs + u"Einkaufsliste.txt", docs + u"Urlaub Gardasee.jpg"});
+  chosen.AddFolder(docs + u"Steuer 2025");
+  if (chosen.Save(out.platform()) != 0)
+    out.Problem(u"Die Liste der eigenen Dateien konnte nicht geschrieben werden.");
 }
 
 }  // namespace zn::demo

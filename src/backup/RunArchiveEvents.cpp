@@ -27,6 +27,7 @@ bool Unreadable(ErrorCode code) {
 
 bool RunArchiveEvents::OnProgress(const archive::Progress& progress) {
   observer_.Percentage(static_cast<int>(progress.Percent()));
+  if (tick_) tick_();
   if (observer_.KeepResponsive()) state_.AllZipStop = true;
   return !state_.AllZipStop;
 }

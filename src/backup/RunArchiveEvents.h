@@ -3,6 +3,8 @@
 // user cancel; a file another program holds is asked about (retry or leave it out); a stream
 // error ends the archive; other failures are reported and the file is left out.
 
+#include <functional>
+
 #include "archive/ArchiveEvents.h"
 #include "backup/BackupReport.h"
 #include "backup/RunObserver.h"
@@ -18,6 +20,9 @@ class RunArchiveEvents : public archive::ArchiveEvents {
 
   // Browser elements and own files do not ask: a file that cannot be read is reported and left out.
   void SetQuiet(bool quiet) { quiet_ = quiet; }
+  // Called with every progress event, so that timers of the run (the report timer) keep going
+  // while a large file is stored.
+  void SetTick(std::function<void()> tick) { tick_ = std::move(tick); }
 
   bool OnProgress(const archive::Progress& progress) override;
   archive::FailureAnswer OnFileFailure(const archive::ArchiveError& error) override;
@@ -28,6 +33,7 @@ class RunArchiveEvents : public archive::ArchiveEvents {
   RunObserver& observer_;
   RunState& state_;
   bool quiet_ = false;
+  std::function<void()> tick_;
 };
 
 }  // namespace zn::backup

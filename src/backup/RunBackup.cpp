@@ -130,6 +130,7 @@ BackupRun::BackupRun(platform::Platform& platform, const BackupJob& job, RunStat
       names_(report),
       events_(platform.prompter, report, observer, state) {
   for (auto key : StatusKeys(job.edgeChromium)) statuses_.emplace(key, 0);
+  events_.SetTick([this] { TickReport(); });
 }
 
 BackupRun::~BackupRun() = default;

@@ -55,25 +55,15 @@ ElementContext ContextOf(platform::Platform& platform, int outlookVersion) {
   return context;
 }
 
-// The profile's data files as the registry names them (only read when the task saves them all).
-std::vector<std::u16string> ProfileDataFiles(platform::Platform& platform, int outlookVersion,
-                                             const std::u16string& profileName) {
-  if (outlookVersion <= 0) return {};
-  outlook::Profiles profiles(platform, text::IntText(outlookVersion));
+// The profile's data files and AutoArchive file as the registry names them.
+outlook::MailProfile ReadProfile(platform::Platform& platform, int outlookVersion,
+                                 const std::u16string& profileName) {
   outlook::MailProfile profile;
   profile.ProfilName = profileName;
+  if (outlookVersion <= 0) return profile;
+  outlook::Profiles profiles(platform, text::IntText(outlookVersion));
   outlook::ReadDataFiles(platform, profile, profiles.Root(), true);
-  return profile.FDataFile;
-}
-
-std::u16string AutoArchiveFile(platform::Platform& platform, int outlookVersion,
-                               const std::u16string& profileName) {
-  if (outlookVersion <= 0) return {};
-  outlook::Profiles profiles(platform, text::IntText(outlookVersion));
-  outlook::MailProfile profile;
-  profile.ProfilName = profileName;
-  outlook::ReadDataFiles(platform, profile, profiles.Root(), false);
-  return profile.FArchivPST;
+  return profile;
 }
 
 uint64_t SourceBytes(platform::Platform& platform, const BackupJob& job) {
@@ -93,6 +83,7 @@ UnattendedResult RunUnattendedBackup(platform::Platform& platform, std::u16strin
                                      const UnattendedOptions& options, RunObserver& observer) {
   const auto task = automation::ReadTaskFile(platform, taskFile);
   if (!task) return NotStarted(platform, std::u16string(kTaskFileMissing));
+  if (task->profileName.empty()) return NotStarted(platform, std::u16string(kTaskFileBroken));
   if (task->passwordForm == automation::PasswordForm::Unreadable)
     return NotStarted(platform, std::u16string(kTaskPasswordUnreadable));
 
@@ -104,15 +95,14 @@ UnattendedResult RunUnattendedBackup(platform::Platform& platform, std::u16strin
       std::min(options.outlook.Name.size(), options.outlook.NameAndBit.size()));
   job.windowsText = WindowsText(platform.system);
   job.profile = task->profileName;
-  job.autoArchiveFile = AutoArchiveFile(platform, version, task->profileName);
+  const outlook::MailProfile profile = ReadProfile(platform, version, task->profileName);
+  job.autoArchiveFile = profile.FArchivPST;
 
   std::vector<std::u16string> listed;
   for (const auto& file : task->dataFiles) listed.push_back(file.path);
-  const UnattendedDataFiles dataFiles =
-      ChooseUnattendedDataFiles(platform.files, task->allDataFiles,
-                                task->allDataFiles ? ProfileDataFiles(platform, version, task->profileName)
-                                                   : std::vector<std::u16string>{},
-                                listed);
+  const UnattendedDataFiles dataFiles = ChooseUnattendedDataFiles(
+      platform.files, task->allDataFiles,
+      task->allDataFiles ? profile.FDataFile : std::vector<std::u16string>{}, listed);
   if (!dataFiles.missing.empty()) return NotStarted(platform, dataFiles.Message());
   for (size_t n = 0; n < dataFiles.files.size(); ++n)
     job.dataFiles.push_back({static_cast<int>(n), dataFiles.files[n]});

@@ -19,6 +19,11 @@ namespace zn::backup {
 inline constexpr std::u16string_view kTaskFileMissing =
     u"Die angegebene Parameter-Datei wurde nicht gefunden! Das automatische Backup konnte nicht durchgeführt "
     u"werden.\rEntfernen Sie daher den Eintrag aus dem Aufgabenplaner!";
+// A task file without a profile (empty, or not a task file at all) is not run: it would back up
+// nothing the user chose and report success.
+inline constexpr std::u16string_view kTaskFileBroken =
+    u"Die angegebene Parameter-Datei ist fehlerhaft! Das automatische Backup konnte nicht durchgeführt "
+    u"werden.\rLegen Sie die automatisierte Sicherung in Zentrova neu fest!";
 // A task file whose password cannot be read back here (protected for another user or computer)
 // is not run: the archive would otherwise be written without the encryption the user chose.
 inline constexpr std::u16string_view kTaskPasswordUnreadable =

@@ -72,8 +72,8 @@ struct Fixture {
     job.comment = u"Grüße Ж";
   }
 
-  bool Run() {
-    BackupRun run(fake.platform, job, state, report, observer);
+  bool Run(RunHooks hooks = {}) {
+    BackupRun run(fake.platform, job, state, report, observer, std::move(hooks));
     return run.RunBackup();
   }
 
@@ -210,6 +210,60 @@ TEST(RunBackup, WithoutDataFilesTheInnerFilesKeepTheirBareNames) {
   ASSERT_EQ(outer.Entries().size(), 1u);
   EXPECT_EQ(outer.Entries()[0].name, u"zntprefs.zip");
   EXPECT_FALSE(f.Reported(u"Speichert Datendateien... "));
+}
+
+TEST(RunBackup, TheReportTimerSavesWhileTheRunWorks) {
+  Fixture f;
+  size_t saves = 0, linesAtFirstSave = 0;
+  std::vector<int> history;
+  RunHooks hooks;
+  hooks.reportInterval = std::chrono::milliseconds(0);
+  hooks.saveReport = [&] {
+    if (saves++ == 0) linesAtFirstSave = f.report.Lines().size();
+  };
+  hooks.logHistory = [&](int kind) { history.push_back(kind); };
+  ASSERT_TRUE(f.Run(std::move(hooks)));
+  EXPECT_GT(saves, 3u);  // between elements, while files are stored, and at the end
+  EXPECT_LT(linesAtFirstSave, f.report.Lines().size());
+  EXPECT_EQ(history, std::vector<int>{1});  // the start; the end is logged after the test
+}
+
+std::string Incompressible(size_t size) {
+  std::string bytes(size, '\0');
+  uint32_t x = 0x9E3779B9u;
+  for (char& c : bytes) {
+    x ^= x << 13, x ^= x >> 17, x ^= x << 5;
+    c = static_cast<char>(x);
+  }
+  return bytes;
+}
+
+TEST(RunBackup, ASplitRunWritesTheVolumeSetThatTestsClean) {
+  Fixture f;
+  f.fake.files.AddFile(kPst, Incompressible(1000000));
+  f.job.volumeSize = 300000;  // the engine's smallest volume is 256 KiB
+  ASSERT_TRUE(f.Run()) << test::PrintToString(f.report.Text());
+  EXPECT_GE(f.state.RemNumDisks, 4u);
+  EXPECT_TRUE(f.fake.files.FileExists(u"D:\\Sicherungen\\Büro_2026-12-12_10-30-00.zentrova001"));
+  EXPECT_TRUE(f.Reported(u"Blockgröße : 292,97 KB")) << test::PrintToString(f.report.Text());
+  archive::ZipReader reader(archive::ArchivePorts::Of(f.fake.platform), f.state.archivePath);
+  reader.SetPassword("Geheim");
+  EXPECT_EQ(reader.VolumeCount(), f.state.RemNumDisks);
+  EXPECT_TRUE(reader.Test().ok());
+}
+
+TEST(RunBackup, AFullDiskLeavesNoArchiveAndSaysSo) {
+  Fixture f;
+  f.fake.files.AddFile(kPst, Incompressible(400000));
+  f.fake.files.LimitDrive(u'D', 200000);
+  EXPECT_FALSE(f.Run());
+  EXPECT_FALSE(f.state.IsBackupOkay);
+  EXPECT_TRUE(f.fake.files.List(kBackupFolder, u"*").empty());
+  const auto& shown = f.fake.prompter.shown();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back().text.rfind(u"Ein Streamfehler ist aufgetreten.", 0), 0u)
+      << test::PrintToString(shown.back().text);
+  EXPECT_FALSE(f.Reported(u"Anzahl an (aufgeteilten) Sicherungsdateien: 1"));
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ class MemoryFileStream : public platform::FileStream {
     if (!writes_) return platform::kErrorAccessDenied;
     std::lock_guard lock(files_.mutex_);
     std::string& bytes = Entry().bytes;
+    const uint64_t growth = offset + size > bytes.size() ? offset + size - bytes.size() : 0;
+    if (!files_.Fits(key_, growth)) return platform::kErrorDiskFull;
     if (bytes.size() < offset + size) bytes.resize(offset + size);
     if (size) std::memcpy(bytes.data() + offset, data, size);
     return 0;

@@ -33,6 +33,22 @@ void MemoryFileSystem::HoldOpen(std::u16string_view path) {
   heldOpen_.insert(Key(path));
 }
 
+void MemoryFileSystem::LimitDrive(char16_t drive, uint64_t capacity) {
+  std::lock_guard lock(mutex_);
+  capacities_[text::UpperChar(drive)] = capacity;
+}
+
+bool MemoryFileSystem::Fits(std::u16string_view path, uint64_t growth) const {
+  if (path.empty()) return true;
+  const char16_t drive = text::UpperChar(path[0]);
+  const auto limit = capacities_.find(drive);
+  if (limit == capacities_.end()) return true;
+  uint64_t used = growth;
+  for (const auto& [key, file] : files_)
+    if (key[0] == drive) used += file.bytes.size();
+  return used <= limit->second;
+}
+
 std::u16string MemoryFileSystem::Key(std::u16string_view path) {
   std::u16string key = text::Upper(path);
   while (key.size() > 3 && key.back() == u'\\') key.pop_back();

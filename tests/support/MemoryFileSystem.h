@@ -26,6 +26,9 @@ class MemoryFileSystem : public platform::FileSystem {
   void DenyWrites(std::u16string_view folder);
   void LockAttributes(std::u16string_view path);
   void HoldOpen(std::u16string_view path);
+  // Writes through streams fail with ERROR_DISK_FULL once the files of the drive ("D") would hold
+  // more than capacity bytes.
+  void LimitDrive(char16_t drive, uint64_t capacity);
 
   bool FileExists(std::u16string_view path) override;
   bool FolderExists(std::u16string_view path) override;
@@ -47,6 +50,9 @@ class MemoryFileSystem : public platform::FileSystem {
 
  private:
   friend class MemoryFileStreams;
+  // Whether growing a file of this drive by the bytes stays within its capacity (mutex held).
+  bool Fits(std::u16string_view path, uint64_t growth) const;
+  std::map<char16_t, uint64_t> capacities_;
   friend class MemoryFileStream;
 
   struct File {

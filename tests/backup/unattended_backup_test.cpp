@@ -1,0 +1,81 @@
+// The unattended backup of a task file over the in-memory platform: task files that must not
+// start a run, and a run that writes, tests and places its archive with report and history log.
+#include <gtest/gtest.h>
+
+#include "automation/TaskFile.h"
+#include "backup/HistoryLog.h"
+#include "backup/UnattendedBackup.h"
+#include "support/FakePlatform.h"
+#include "support/Printing.h"
+
+namespace zn::backup {
+namespace {
+
+constexpr char16_t kTask[] = u"C:\\Aufgaben\\Büro.zvt";
+constexpr char16_t kPst[] = u"C:\\Mail\\Büro.pst";
+
+struct Fixture {
+  test::FakePlatform fake;
+  RunObserver observer;
+
+  Fixture() {
+    fake.volumes.drives[u'C'].freeBytes = 1ull << 40;
+    fake.files.AddFolder(u"C:\\Aufgaben");
+    fake.files.AddFolder(u"C:\\Users\\Anna\\AppData\\Local\\Temp");
+    fake.files.AddFile(kPst, std::string(50000, 'm'));
+  }
+
+  UnattendedResult Run() { return RunUnattendedBackup(fake.platform, kTask, {}, observer); }
+};
+
+TEST(UnattendedBackup, TaskFilesThatMustNotStartARun) {
+  struct Case {
+    const char* name;
+    const char* content;  // nullptr: no file
+    std::u16string_view message;
+  };
+  const Case cases[] = {
+      {"missing", nullptr, kTaskFileMissing},
+      {"empty", "", kTaskFileBroken},
+      {"junk", "\x01\x02 kein INI\r\n=====\r\n", kTaskFileBroken},
+      {"missing data file",
+       "[Profil]\r\nName=B\xFCro\r\n[DataFiles]\r\nOutlookPST0=C:\\Mail\\weg.pst\r\n",
+       {}},
+  };
+  for (const auto& c : cases) {
+    Fixture f;
+    if (c.content) f.fake.files.AddFile(kTask, c.content);
+    const UnattendedResult result = f.Run();
+    EXPECT_FALSE(result.okay) << c.name;
+    EXPECT_FALSE(result.started) << c.name;
+    ASSERT_EQ(f.fake.prompter.shown().size(), 1u) << c.name;
+    if (!c.message.empty()) EXPECT_EQ(f.fake.prompter.shown()[0].text, c.message) << c.name;
+    if (c.message.empty())
+      EXPECT_NE(f.fake.prompter.shown()[0].text.find(u"C:\\Mail\\weg.pst ist nicht mehr vorhanden!"),
+                std::u16string::npos);
+    EXPECT_TRUE(f.fake.files.List(u"C:\\Sicherung", u"*").empty()) << c.name;
+  }
+}
+
+TEST(UnattendedBackup, WritesTestsAndLogsTheTasksBackup) {
+  Fixture f;
+  automation::TaskFile task;
+  task.profileName = u"Büro";
+  task.dataFiles = {{0, kPst}};
+  task.savePath = u"C:\\Sicherung\\";
+  task.maxBackups = 3;
+  ASSERT_EQ(automation::WriteTaskFile(f.fake.platform, kTask, task), 0u);
+
+  const UnattendedResult result = f.Run();
+  ASSERT_TRUE(result.okay) << test::PrintToString(result.message);
+  EXPECT_EQ(result.archivePath, u"C:\\Sicherung\\Büro_2026-12-12_10-30-00.zentrova");
+  EXPECT_EQ(result.reportPath, u"C:\\Sicherung\\Büro_2026-12-12_10-30-00.log");
+  EXPECT_TRUE(f.fake.files.FileExists(result.archivePath));
+  const std::string history = f.fake.files.Content(std::u16string(u"C:\\Sicherung\\") + kHistoryLogName);
+  EXPECT_NE(history.find("Sicherung: automatisiert"), std::string::npos) << history;
+  EXPECT_NE(history.find("Parameter: C:\\Aufgaben\\B\xFCro.zvt"), std::string::npos) << history;
+  EXPECT_NE(history.find("Status   : OK"), std::string::npos) << history;
+}
+
+}  // namespace
+}  // namespace zn::backup
