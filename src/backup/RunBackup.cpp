@@ -305,8 +305,7 @@ bool BackupRun::StartLiveCopy() {
 
 void BackupRun::SaveSettingsElements() {
   SettingsElementSaver saver(platform_, *prefs_, report_, names_, events_, state_);
-  const std::u16string profileName = outlook::ProfileDisplayName(job_.profile);
-  for (const auto& element : SettingsElements(job_.outlookVersion, profileName)) {
+  for (const auto& element : SettingsElements(ElementContextOf(platform_, job_))) {
     if (Stopped()) break;
     if (!job_.Has(element.checkBox)) continue;
     Picture(element.statusKey, 9);

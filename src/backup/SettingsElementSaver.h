@@ -35,10 +35,19 @@ class SettingsElementSaver {
  private:
   enum class Result { Saved, NothingToSave, Missing, FolderMissing, Failed };
 
+  Result SaveSource(const SettingsElement& element, const ElementSource& source);
   Result SaveKey(const SettingsElement& element, const ElementSource& source);
   Result SaveNamedFile(const SettingsElement& element, const ElementSource& source);
   Result SaveFile(const SettingsElement& element, const std::u16string& path, const std::u16string& prefix);
-  Result SaveFileSet(const SettingsElement& element, const ElementSource& source);
+  Result SaveFileSet(const SettingsElement& element, const ElementSource& source,
+                     const std::u16string& folder);
+  Result SaveRegistryFolder(const SettingsElement& element, const ElementSource& source);
+  Result SaveNotebooks(const ElementSource& source);
+  Result SaveNotebook(const std::u16string& path, const std::u16string& prefix);
+  Result SaveJunkLists(const SettingsElement& element, const ElementSource& source);
+  Result SaveAccountPasswords(const ElementSource& source);
+  Result SaveFromMemory(const std::u16string& entry, std::string_view bytes);
+  Result AddSelection(archive::FileSelection& selection, const std::u16string& prefix);
   std::u16string FolderOf(const ElementSource& source);
 
   platform::Platform& platform_;
@@ -48,6 +57,7 @@ class SettingsElementSaver {
   RunArchiveEvents& events_;
   RunState& state_;
   std::vector<std::u16string> olsFiles_;
+  std::vector<std::u16string> elementFolders_;  // folders from the registry saved for this element
 };
 
 }  // namespace zn::backup

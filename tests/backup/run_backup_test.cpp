@@ -8,6 +8,7 @@
 #include "archive/ZipReader.h"
 #include "backup/ArchiveMetadata.h"
 #include "backup/RunBackup.h"
+#include "support/FakeDpapi.h"
 #include "support/FakePlatform.h"
 #include "support/Printing.h"
 
@@ -122,6 +123,50 @@ TEST(RunBackup, WritesTheSettingsOwnFilesAndDataFilesWithTheComment) {
   EXPECT_TRUE(f.Reported(u"Outlook  : Outlook ab 2016 (64 Bit)"));
   ASSERT_EQ(f.state.dataFiles.size(), 2u);
   EXPECT_EQ(f.state.dataFiles[0].size, 300000u);
+}
+
+// The profile's accounts, signatures and junk-mail lists travel in the settings archive, are
+// found again by the run's own check, and their statuses reach the comment.
+TEST(RunBackup, SavesTheAccountsSignaturesAndJunkListsOfTheProfile) {
+  Fixture f;
+  const std::u16string manager =
+      u"Software\\Microsoft\\Office\\16.0\\Outlook\\Profiles\\Büro\\9375CFF0413111d3B88A00104B2A6676";
+  std::vector<uint8_t> password{0x02};
+  const auto blob = test::FakeDpapi::Protect(u"Sommer2024");
+  password.insert(password.end(), blob.begin(), blob.end());
+  auto account = f.fake.registry.CreateKey(platform::RegRoot::CurrentUser, manager + u"\\00000001",
+                                           platform::kKeyAllAccess);
+  account->WriteValue(u"Account Name", platform::RegString(u"Anna"));
+  account->WriteValue(u"Email", platform::RegString(u"anna@example.de"));
+  account->WriteValue(u"Preferences UID", platform::RegBinary({0x0A, 0x0B}));
+  account->WriteValue(u"POP3 User", platform::RegString(u"anna"));
+  account->WriteValue(u"POP3 Password", platform::RegBinary(password));
+  f.fake.registry
+      .CreateKey(platform::RegRoot::CurrentUser,
+                 u"Software\\Microsoft\\Office\\16.0\\Outlook\\Profiles\\Büro\\0A0B", platform::kKeyAllAccess)
+      ->WriteValue(u"001f041a", platform::RegBinary({0x78, 0x00}));
+  f.fake.files.AddFile(u"C:\\Users\\Anna\\AppData\\Roaming\\Microsoft\\Signatures\\Anna.htm", "<p>Anna</p>");
+  f.job.elements = {u"CBSave9", u"CBSave9PW", u"CBSave4", u"CBSaveOpt10", u"CBSave34"};
+  ASSERT_TRUE(f.Run());
+  EXPECT_TRUE(f.state.IsBackupOkay);
+
+  archive::ZipReader outer(archive::ArchivePorts::Of(f.fake.platform), f.state.archivePath);
+  outer.SetPassword("Geheim");
+  const std::u16string inner = u"C:\\Users\\Anna\\AppData\\Local\\Temp\\inner.zip";
+  f.fake.files.AddFile(inner, outer.ReadToMemory(0));
+  archive::ZipReader prefs(archive::ArchivePorts::Of(f.fake.platform), inner);
+  std::vector<std::u16string> names;
+  for (const auto& entry : prefs.Entries()) names.push_back(entry.name);
+  EXPECT_EQ(names, (std::vector<std::u16string>{u"REGISTRY\\POP3.OLS", u"REGISTRY\\PREFS1X1.OLS",
+                                                u"REGISTRY\\ACCPWDS.OLS", u"OUTLOOK\\Signatures\\Anna.htm",
+                                                u"REGISTRY\\JUNK.PUID"}));
+
+  const std::u16string comment = f.fake.codePage.Decode(outer.Comment());
+  EXPECT_EQ(ReadCommentValue(comment, u"ZNTPrefs", u"Pop3"), u"1");
+  EXPECT_EQ(ReadCommentValue(comment, u"ZNTPrefs", u"Signaturen"), u"1");
+  EXPECT_EQ(ReadCommentValue(comment, u"ZNTPrefs", u"OptJunk"), u"1");
+  EXPECT_EQ(ReadCommentValue(comment, u"ZNTPrefs", u"OneNote"), u"0");  // not installed here
+  EXPECT_TRUE(f.Reported(u"Es wurde keine OneNote Installation gefunden!"));
 }
 
 TEST(RunBackup, ALockedDataFileIsAskedAboutAndLeftOutOnCancel) {

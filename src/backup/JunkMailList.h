@@ -1,0 +1,22 @@
+#pragma once
+// The junk-mail lists of a profile as the backup stores them ("JUNK.PUID"): one line per value,
+// the section's UID, the account it belongs to, the value's name and its bytes as hex, separated
+// by "=". The restore writes each value back into the section of the account of the same address.
+
+#include <string>
+#include <string_view>
+
+#include "platform/Registry.h"
+
+namespace zn::backup {
+
+// Outlook before 2010 keeps one set of lists for all accounts, in this section.
+inline constexpr std::u16string_view kCommonJunkSection = u"0a0d020000000000c000000000000046";
+
+// profileKey: the profile's key below HKEY_CURRENT_USER. accountsKey: its account manager key, whose
+// accounts name their sections ("Preferences UID") and addresses ("Email"); empty for Outlook before
+// 2010. Lines end with CR LF; empty when no list is kept.
+std::u16string JunkMailListText(platform::Registry& registry, std::u16string_view profileKey,
+                                std::u16string_view accountsKey);
+
+}  // namespace zn::backup
