@@ -107,14 +107,6 @@ std::u16string_view FileNameOf(std::u16string_view path) {
   return slash == std::u16string_view::npos ? path : path.substr(slash + 1);
 }
 
-std::u16string TwoDigits(int value) {
-  return (value < 10 ? u"0" : u"") + text::IntText(value);
-}
-
-std::u16string DateAndTime(const platform::DateTime& t) {
-  return foundation::FormatDateDMY(t) + u" " + TwoDigits(t.hour) + u":" + TwoDigits(t.minute) + u":" +
-         TwoDigits(t.second);
-}
 
 
 }  // namespace
@@ -223,7 +215,7 @@ bool BackupRun::Prepare() {
 void BackupRun::WriteReportHeader() {
   report_.Add(std::u16string(u"Version  : ") + foundation::kProductName + u" " +
               std::u16string(kProgramVersionText));
-  report_.Add(u"Datum    : " + DateAndTime(platform_.locale.Now()));
+  report_.Add(u"Datum    : " + foundation::FormatDateTime(platform_.locale.Now()));
   report_.Add(u"Windows  : " + job_.windowsText);
   report_.Add(u"Outlook  : " +
               (job_.outlookVersion > 0 ? job_.outlookName + job_.outlookBit : u"ohne Outlook"));

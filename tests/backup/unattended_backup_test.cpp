@@ -49,10 +49,12 @@ TEST(UnattendedBackup, TaskFilesThatMustNotStartARun) {
     EXPECT_FALSE(result.okay) << c.name;
     EXPECT_FALSE(result.started) << c.name;
     ASSERT_EQ(f.fake.prompter.shown().size(), 1u) << c.name;
-    if (!c.message.empty()) EXPECT_EQ(f.fake.prompter.shown()[0].text, c.message) << c.name;
-    if (c.message.empty())
+    if (!c.message.empty()) {
+      EXPECT_EQ(f.fake.prompter.shown()[0].text, c.message) << c.name;
+    } else {
       EXPECT_NE(f.fake.prompter.shown()[0].text.find(u"C:\\Mail\\weg.pst ist nicht mehr vorhanden!"),
                 std::u16string::npos);
+    }
     EXPECT_TRUE(f.fake.files.List(u"C:\\Sicherung", u"*").empty()) << c.name;
   }
 }
