@@ -1,11 +1,11 @@
 #include "platform/win32/Win32Crypto.h"
 
-#include "platform/win32/AesNiEncryptor.h"
-
-#include <bcrypt.h>
 #include <windows.h>
+#include <bcrypt.h>
 
 #include <climits>
+
+#include "platform/win32/AesNiEncryptor.h"
 
 namespace zn::platform {
 
