@@ -2,7 +2,6 @@
 
 #include <immintrin.h>
 
-#include <array>
 
 namespace zn::platform {
 namespace {
@@ -17,7 +16,7 @@ ZN_AES_TARGET __m128i ShiftXor(__m128i key) {
 
 // The round keys of AES-256 (FIPS 197, 5.2), two words of the schedule per step.
 template <int Rcon>
-ZN_AES_TARGET void ExpandPair(std::array<__m128i, 15>& keys, int i) {
+ZN_AES_TARGET void ExpandPair(__m128i* keys, int i) {
   keys[i] = _mm_xor_si128(ShiftXor(keys[i - 2]),
                           _mm_shuffle_epi32(_mm_aeskeygenassist_si128(keys[i - 1], Rcon), 0xff));
   if (i + 1 < 15)
@@ -58,7 +57,7 @@ class AesNi256 : public AesEncryptor {
   }
 
  private:
-  std::array<__m128i, 15> keys_;
+  __m128i keys_[15];
 };
 
 }  // namespace
