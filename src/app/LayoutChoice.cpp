@@ -25,4 +25,11 @@ LayoutChoice ChooseLayout(foundation::SettingsStore& settings, int windowsCode) 
   return side;
 }
 
+bool WhiteSideMenuPicture(std::u16string_view styleName) {
+  for (std::u16string_view dark : {u"Windows", u"Jet", u"Vapor", u"Windows10 Blue", u"Windows10 Dark"}) {
+    if (styleName == dark) return true;
+  }
+  return false;
+}
+
 }  // namespace zn::app

@@ -22,4 +22,7 @@ struct LayoutChoice {
 // side menu is shown once and "Windows" is stored, so the next start counts a stored style.
 LayoutChoice ChooseLayout(foundation::SettingsStore& settings, int windowsCode);
 
+// The side-menu button is drawn with white bars on the dark tool bars of some styles.
+bool WhiteSideMenuPicture(std::u16string_view styleName);
+
 }  // namespace zn::app

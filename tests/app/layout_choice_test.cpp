@@ -56,3 +56,16 @@ TEST(LayoutChoice, SideMenuOnceThenClassicOnWindows10) {
 
 }  // namespace
 }  // namespace zn::app
+
+namespace zn::app {
+namespace {
+
+TEST(LayoutChoice, WhiteSideMenuPictureForTheDarkToolBars) {
+  for (const char16_t* name : {u"Windows", u"Jet", u"Vapor", u"Windows10 Blue", u"Windows10 Dark"})
+    EXPECT_TRUE(WhiteSideMenuPicture(name));
+  EXPECT_FALSE(WhiteSideMenuPicture(u"Windows10"));
+  EXPECT_FALSE(WhiteSideMenuPicture(u"windows"));
+}
+
+}  // namespace
+}  // namespace zn::app
