@@ -1,7 +1,8 @@
 #include "platform/win32/Win32MailClient.h"
 
-#include <mapi.h>
 #include <windows.h>
+// after windows.h
+#include <mapi.h>
 
 #include <string>
 #include <vector>

@@ -1,7 +1,8 @@
 #include "platform/win32/Win32ShellLauncher.h"
 
-#include <shellapi.h>
 #include <windows.h>
+// after windows.h
+#include <shellapi.h>
 
 #include "platform/win32/Wide.h"
 
