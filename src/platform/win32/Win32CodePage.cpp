@@ -6,9 +6,7 @@
 
 namespace zn::platform {
 
-uint32_t Win32CodePage::Id() const {
-  return GetACP();
-}
+uint32_t Win32CodePage::Id() const { return GetACP(); }
 
 std::u16string Win32CodePage::Decode(std::string_view bytes) const {
   if (bytes.empty()) return {};
@@ -26,8 +24,8 @@ std::string Win32CodePage::Encode(std::u16string_view text, bool* lossless) cons
   int n = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, w.data(), static_cast<int>(w.size()), nullptr, 0,
                               nullptr, nullptr);
   std::string out(n, '\0');
-  WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, w.data(), static_cast<int>(w.size()), out.data(), n,
-                      nullptr, &usedDefault);
+  WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, w.data(), static_cast<int>(w.size()), out.data(), n, nullptr,
+                      &usedDefault);
   if (lossless) *lossless = !usedDefault;
   return out;
 }

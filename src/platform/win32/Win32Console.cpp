@@ -24,13 +24,9 @@ void WriteTo(DWORD which, std::u16string_view text) {
 
 }  // namespace
 
-void Win32Console::Out(std::u16string_view text) {
-  WriteTo(STD_OUTPUT_HANDLE, text);
-}
+void Win32Console::Out(std::u16string_view text) { WriteTo(STD_OUTPUT_HANDLE, text); }
 
-void Win32Console::Err(std::u16string_view text) {
-  WriteTo(STD_ERROR_HANDLE, text);
-}
+void Win32Console::Err(std::u16string_view text) { WriteTo(STD_ERROR_HANDLE, text); }
 
 std::u16string Win32Console::ReadLine() {
   HANDLE h = GetStdHandle(STD_INPUT_HANDLE);

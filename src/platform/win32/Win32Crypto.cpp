@@ -1,7 +1,7 @@
 #include "platform/win32/Win32Crypto.h"
 
-#include <bcrypt.h>
 #include <windows.h>
+#include <bcrypt.h>
 
 #include <climits>
 
@@ -9,9 +9,7 @@ namespace zn::platform {
 
 namespace {
 
-bool Ok(NTSTATUS status) {
-  return status >= 0;
-}
+bool Ok(NTSTATUS status) { return status >= 0; }
 
 class Algorithm {
  public:
@@ -31,8 +29,7 @@ class Algorithm {
 
 class CngAes : public AesEncryptor {
  public:
-  CngAes(std::unique_ptr<Algorithm> algorithm, BCRYPT_KEY_HANDLE key)
-      : algorithm_(std::move(algorithm)), key_(key) {}
+  CngAes(std::unique_ptr<Algorithm> algorithm, BCRYPT_KEY_HANDLE key) : algorithm_(std::move(algorithm)), key_(key) {}
   ~CngAes() override { BCryptDestroyKey(key_); }
   void EncryptBlocks(const uint8_t* in, uint8_t* out, size_t blocks) override {
     while (blocks > 0) {
@@ -80,15 +77,15 @@ bool Win32Crypto::Random(uint8_t* out, size_t size) {
   return Ok(BCryptGenRandom(nullptr, out, static_cast<ULONG>(size), BCRYPT_USE_SYSTEM_PREFERRED_RNG));
 }
 
-std::vector<uint8_t> Win32Crypto::Pbkdf2HmacSha1(std::string_view password, const uint8_t* salt,
-                                                 size_t saltSize, uint32_t iterations, size_t length) {
+std::vector<uint8_t> Win32Crypto::Pbkdf2HmacSha1(std::string_view password, const uint8_t* salt, size_t saltSize,
+                                                 uint32_t iterations, size_t length) {
   Algorithm sha1(BCRYPT_SHA1_ALGORITHM, BCRYPT_ALG_HANDLE_HMAC_FLAG);
   std::vector<uint8_t> key(length);
   if (!sha1.get() ||
       !Ok(BCryptDeriveKeyPBKDF2(sha1.get(), reinterpret_cast<PUCHAR>(const_cast<char*>(password.data())),
                                 static_cast<ULONG>(password.size()), const_cast<PUCHAR>(salt),
-                                static_cast<ULONG>(saltSize), iterations, key.data(),
-                                static_cast<ULONG>(length), 0))) {
+                                static_cast<ULONG>(saltSize), iterations, key.data(), static_cast<ULONG>(length),
+                                0))) {
     key.clear();
   }
   return key;
@@ -97,8 +94,7 @@ std::vector<uint8_t> Win32Crypto::Pbkdf2HmacSha1(std::string_view password, cons
 std::unique_ptr<AesEncryptor> Win32Crypto::NewAes(const uint8_t* key, size_t keySize) {
   auto aes = std::make_unique<Algorithm>(BCRYPT_AES_ALGORITHM, 0);
   if (!aes->get()) return nullptr;
-  if (!Ok(BCryptSetProperty(aes->get(), BCRYPT_CHAINING_MODE,
-                            reinterpret_cast<PUCHAR>(const_cast<wchar_t*>(BCRYPT_CHAIN_MODE_ECB)),
+  if (!Ok(BCryptSetProperty(aes->get(), BCRYPT_CHAINING_MODE, reinterpret_cast<PUCHAR>(const_cast<wchar_t*>(BCRYPT_CHAIN_MODE_ECB)),
                             sizeof(BCRYPT_CHAIN_MODE_ECB), 0))) {
     return nullptr;
   }

@@ -11,9 +11,7 @@ namespace zn::platform {
 
 namespace {
 
-uint64_t Join(DWORD high, DWORD low) {
-  return (static_cast<uint64_t>(high) << 32) | low;
-}
+uint64_t Join(DWORD high, DWORD low) { return (static_cast<uint64_t>(high) << 32) | low; }
 
 bool IsDotEntry(const wchar_t* name) {
   return name[0] == L'.' && (name[1] == 0 || (name[1] == L'.' && name[2] == 0));
@@ -105,8 +103,7 @@ bool Win32FileSystem::CanOpen(std::u16string_view path, OpenCheck check) {
 }
 
 bool Win32FileSystem::HasAccess(std::u16string_view path, uint32_t rights) {
-  const SECURITY_INFORMATION what =
-      OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION;
+  const SECURITY_INFORMATION what = OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION;
   std::wstring wpath = Wide(path);
   DWORD needed = 0;
   GetFileSecurityW(wpath.c_str(), what, nullptr, 0, &needed);
@@ -178,9 +175,7 @@ uint32_t Win32FileSystem::MakeFolders(std::u16string_view path) {
   return rc == ERROR_ALREADY_EXISTS && FolderExists(p) ? 0 : rc;
 }
 
-bool Win32FileSystem::RemoveFile(std::u16string_view path) {
-  return DeleteFileW(Wide(path).c_str()) != 0;
-}
+bool Win32FileSystem::RemoveFile(std::u16string_view path) { return DeleteFileW(Wide(path).c_str()) != 0; }
 
 bool Win32FileSystem::RemoveFolder(std::u16string_view path) {
   return RemoveDirectoryW(Wide(path).c_str()) != 0;

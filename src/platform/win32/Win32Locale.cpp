@@ -25,9 +25,7 @@ char16_t Win32Locale::DecimalSeparator() {
   return s.empty() ? u'.' : s[0];
 }
 
-std::u16string Win32Locale::ShortDateFormat() {
-  return LocaleText(LOCALE_SSHORTDATE);
-}
+std::u16string Win32Locale::ShortDateFormat() { return LocaleText(LOCALE_SSHORTDATE); }
 
 std::optional<DateTime> Win32Locale::LocalTimeOf(uint64_t fileTime) {
   FILETIME utc{static_cast<DWORD>(fileTime), static_cast<DWORD>(fileTime >> 32)};

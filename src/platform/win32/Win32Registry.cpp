@@ -10,20 +10,13 @@ namespace {
 
 HKEY RootHandle(RegRoot root) {
   switch (root) {
-    case RegRoot::ClassesRoot:
-      return HKEY_CLASSES_ROOT;
-    case RegRoot::CurrentUser:
-      return HKEY_CURRENT_USER;
-    case RegRoot::LocalMachine:
-      return HKEY_LOCAL_MACHINE;
-    case RegRoot::Users:
-      return HKEY_USERS;
-    case RegRoot::CurrentConfig:
-      return HKEY_CURRENT_CONFIG;
-    case RegRoot::PerformanceData:
-      return HKEY_PERFORMANCE_DATA;
-    case RegRoot::DynData:
-      return HKEY_DYN_DATA;
+    case RegRoot::ClassesRoot: return HKEY_CLASSES_ROOT;
+    case RegRoot::CurrentUser: return HKEY_CURRENT_USER;
+    case RegRoot::LocalMachine: return HKEY_LOCAL_MACHINE;
+    case RegRoot::Users: return HKEY_USERS;
+    case RegRoot::CurrentConfig: return HKEY_CURRENT_CONFIG;
+    case RegRoot::PerformanceData: return HKEY_PERFORMANCE_DATA;
+    case RegRoot::DynData: return HKEY_DYN_DATA;
   }
   return nullptr;
 }
@@ -36,8 +29,8 @@ class Win32Key : public RegistryKey {
   std::vector<std::u16string> SubKeyNames() const override {
     std::vector<std::u16string> names;
     DWORD maxLen = 0;
-    if (RegQueryInfoKeyW(key_, nullptr, nullptr, nullptr, nullptr, &maxLen, nullptr, nullptr, nullptr,
-                         nullptr, nullptr, nullptr) != ERROR_SUCCESS) {
+    if (RegQueryInfoKeyW(key_, nullptr, nullptr, nullptr, nullptr, &maxLen, nullptr, nullptr, nullptr, nullptr,
+                         nullptr, nullptr) != ERROR_SUCCESS) {
       return names;
     }
     std::wstring buffer(maxLen + 1, L'\0');
@@ -58,8 +51,8 @@ class Win32Key : public RegistryKey {
   std::vector<NamedRegValue> Values() const override {
     std::vector<NamedRegValue> values;
     DWORD maxName = 0, maxData = 0;
-    if (RegQueryInfoKeyW(key_, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &maxName,
-                         &maxData, nullptr, nullptr) != ERROR_SUCCESS) {
+    if (RegQueryInfoKeyW(key_, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &maxName, &maxData,
+                         nullptr, nullptr) != ERROR_SUCCESS) {
       return values;
     }
     std::wstring name(maxName + 1, L'\0');
@@ -86,8 +79,7 @@ class Win32Key : public RegistryKey {
   std::optional<RegValue> ReadValue(std::u16string_view name) const override {
     std::wstring wname = Wide(name);
     DWORD type = 0, size = 0;
-    if (RegQueryValueExW(key_, wname.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS)
-      return std::nullopt;
+    if (RegQueryValueExW(key_, wname.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return std::nullopt;
     for (;;) {
       std::vector<uint8_t> data(size);
       LONG rc = RegQueryValueExW(key_, wname.c_str(), nullptr, &type, data.data(), &size);
@@ -124,16 +116,14 @@ void* Win32Registry::Base(RegRoot root) const {
 
 std::unique_ptr<RegistryKey> Win32Registry::OpenKey(RegRoot root, std::u16string_view path, uint32_t access) {
   HKEY key = nullptr;
-  if (RegOpenKeyExW(static_cast<HKEY>(Base(root)), Wide(path).c_str(), 0, access, &key) != ERROR_SUCCESS)
-    return nullptr;
+  if (RegOpenKeyExW(static_cast<HKEY>(Base(root)), Wide(path).c_str(), 0, access, &key) != ERROR_SUCCESS) return nullptr;
   return std::make_unique<Win32Key>(key);
 }
 
-std::unique_ptr<RegistryKey> Win32Registry::CreateKey(RegRoot root, std::u16string_view path,
-                                                      uint32_t access) {
+std::unique_ptr<RegistryKey> Win32Registry::CreateKey(RegRoot root, std::u16string_view path, uint32_t access) {
   HKEY key = nullptr;
-  if (RegCreateKeyExW(static_cast<HKEY>(Base(root)), Wide(path).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE,
-                      access, nullptr, &key, nullptr) != ERROR_SUCCESS) {
+  if (RegCreateKeyExW(static_cast<HKEY>(Base(root)), Wide(path).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, access, nullptr,
+                      &key, nullptr) != ERROR_SUCCESS) {
     return nullptr;
   }
   return std::make_unique<Win32Key>(key);

@@ -1,10 +1,10 @@
 #include "platform/win32/Win32Shell.h"
 
+#include <windows.h>
 #include <objbase.h>
 #include <shellapi.h>
 #include <shlobj.h>
 #include <shobjidl.h>
-#include <windows.h>
 
 #include "platform/win32/Wide.h"
 
@@ -49,14 +49,11 @@ bool Win32Shell::SaveShortcut(const Shortcut& link, std::u16string_view path) {
   }
   if (FAILED(shellLink->SetPath(Wide(link.target).c_str()))) return false;
   if (!link.arguments.empty() && FAILED(shellLink->SetArguments(Wide(link.arguments).c_str()))) return false;
-  if (!link.workingFolder.empty() &&
-      FAILED(shellLink->SetWorkingDirectory(Wide(link.workingFolder).c_str()))) {
+  if (!link.workingFolder.empty() && FAILED(shellLink->SetWorkingDirectory(Wide(link.workingFolder).c_str()))) {
     return false;
   }
-  if (!link.description.empty() && FAILED(shellLink->SetDescription(Wide(link.description).c_str())))
-    return false;
-  if (!link.iconFile.empty() &&
-      FAILED(shellLink->SetIconLocation(Wide(link.iconFile).c_str(), link.iconIndex))) {
+  if (!link.description.empty() && FAILED(shellLink->SetDescription(Wide(link.description).c_str()))) return false;
+  if (!link.iconFile.empty() && FAILED(shellLink->SetIconLocation(Wide(link.iconFile).c_str(), link.iconIndex))) {
     return false;
   }
   ComPtr<IPersistFile> file;
@@ -105,8 +102,6 @@ bool Win32Shell::DeleteToRecycleBin(std::u16string_view path) {
   return SHFileOperationW(&op) == 0 && !op.fAnyOperationsAborted;
 }
 
-void Win32Shell::NotifyAssociationsChanged() {
-  SHChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
-}
+void Win32Shell::NotifyAssociationsChanged() { SHChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr); }
 
 }  // namespace zn::platform

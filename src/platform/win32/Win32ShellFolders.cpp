@@ -1,7 +1,7 @@
 #include "platform/win32/Win32ShellFolders.h"
 
-#include <shlobj.h>
 #include <windows.h>
+#include <shlobj.h>
 
 #include "platform/win32/Wide.h"
 
@@ -24,24 +24,15 @@ std::u16string CsidlPath(int csidl) {
 
 std::u16string Win32ShellFolders::Path(ShellFolder folder) {
   switch (folder) {
-    case ShellFolder::Documents:
-      return CsidlPath(CSIDL_PERSONAL);
-    case ShellFolder::RoamingAppData:
-      return CsidlPath(CSIDL_APPDATA);
-    case ShellFolder::LocalAppData:
-      return CsidlPath(CSIDL_LOCAL_APPDATA);
-    case ShellFolder::Desktop:
-      return CsidlPath(CSIDL_DESKTOPDIRECTORY);
-    case ShellFolder::Favorites:
-      return CsidlPath(CSIDL_FAVORITES);
-    case ShellFolder::Windows:
-      return CsidlPath(CSIDL_WINDOWS);
-    case ShellFolder::System:
-      return CsidlPath(CSIDL_SYSTEM);
-    case ShellFolder::ProgramFiles:
-      return CsidlPath(CSIDL_PROGRAM_FILES);
-    case ShellFolder::CommonAppData:
-      return CsidlPath(CSIDL_COMMON_APPDATA);
+    case ShellFolder::Documents: return CsidlPath(CSIDL_PERSONAL);
+    case ShellFolder::RoamingAppData: return CsidlPath(CSIDL_APPDATA);
+    case ShellFolder::LocalAppData: return CsidlPath(CSIDL_LOCAL_APPDATA);
+    case ShellFolder::Desktop: return CsidlPath(CSIDL_DESKTOPDIRECTORY);
+    case ShellFolder::Favorites: return CsidlPath(CSIDL_FAVORITES);
+    case ShellFolder::Windows: return CsidlPath(CSIDL_WINDOWS);
+    case ShellFolder::System: return CsidlPath(CSIDL_SYSTEM);
+    case ShellFolder::ProgramFiles: return CsidlPath(CSIDL_PROGRAM_FILES);
+    case ShellFolder::CommonAppData: return CsidlPath(CSIDL_COMMON_APPDATA);
     case ShellFolder::Temp: {
       wchar_t path[MAX_PATH + 1] = {};
       DWORD n = GetTempPathW(MAX_PATH + 1, path);

@@ -26,15 +26,14 @@ bool TokenHasAdministrators(HANDLE token) {
   if (!GetTokenInformation(token, TokenGroups, buffer.data(), size, &size)) return false;
   SID_IDENTIFIER_AUTHORITY nt = SECURITY_NT_AUTHORITY;
   PSID admins = nullptr;
-  if (!AllocateAndInitializeSid(&nt, 2, SECURITY_BUILTIN_DOMAIN_RID, DOMAIN_ALIAS_RID_ADMINS, 0, 0, 0, 0, 0,
-                                0, &admins)) {
+  if (!AllocateAndInitializeSid(&nt, 2, SECURITY_BUILTIN_DOMAIN_RID, DOMAIN_ALIAS_RID_ADMINS, 0, 0, 0, 0, 0, 0,
+                                &admins)) {
     return false;
   }
   auto* groups = reinterpret_cast<TOKEN_GROUPS*>(buffer.data());
   bool found = false;
   for (DWORD i = 0; i < groups->GroupCount && !found; ++i) {
-    found = EqualSid(groups->Groups[i].Sid, admins) &&
-            !(groups->Groups[i].Attributes & SE_GROUP_USE_FOR_DENY_ONLY);
+    found = EqualSid(groups->Groups[i].Sid, admins) && !(groups->Groups[i].Attributes & SE_GROUP_USE_FOR_DENY_ONLY);
   }
   FreeSid(admins);
   return found;
@@ -103,9 +102,7 @@ std::optional<std::u16string> Win32System::ExpandEnvironment(std::u16string_view
   return Narrow16(buffer);
 }
 
-std::u16string Win32System::CommandLine() {
-  return Narrow16(GetCommandLineW());
-}
+std::u16string Win32System::CommandLine() { return Narrow16(GetCommandLineW()); }
 
 std::u16string Win32System::ProgramPath() {
   std::wstring buffer(MAX_PATH, L'\0');
@@ -116,8 +113,6 @@ std::u16string Win32System::ProgramPath() {
   }
 }
 
-void Win32System::Pause(uint32_t milliseconds) {
-  Sleep(milliseconds);
-}
+void Win32System::Pause(uint32_t milliseconds) { Sleep(milliseconds); }
 
 }  // namespace zn::platform

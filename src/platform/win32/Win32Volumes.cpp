@@ -17,8 +17,8 @@ std::optional<VolumeInfo> Win32Volumes::Information(std::u16string_view root) {
   UINT previous = SetErrorMode(SEM_FAILCRITICALERRORS);
   wchar_t label[MAX_PATH + 1] = {};
   wchar_t fileSystem[MAX_PATH + 1] = {};
-  BOOL ok = GetVolumeInformationW(Wide(root).c_str(), label, MAX_PATH + 1, nullptr, nullptr, nullptr,
-                                  fileSystem, MAX_PATH + 1);
+  BOOL ok = GetVolumeInformationW(Wide(root).c_str(), label, MAX_PATH + 1, nullptr, nullptr, nullptr, fileSystem,
+                                  MAX_PATH + 1);
   SetErrorMode(previous);
   if (!ok) return std::nullopt;
   return VolumeInfo{Narrow16(label), Narrow16(fileSystem)};
@@ -26,20 +26,13 @@ std::optional<VolumeInfo> Win32Volumes::Information(std::u16string_view root) {
 
 DriveKind Win32Volumes::Kind(std::u16string_view root) {
   switch (GetDriveTypeW(Wide(root).c_str())) {
-    case DRIVE_NO_ROOT_DIR:
-      return DriveKind::NoRootDir;
-    case DRIVE_REMOVABLE:
-      return DriveKind::Removable;
-    case DRIVE_FIXED:
-      return DriveKind::Fixed;
-    case DRIVE_REMOTE:
-      return DriveKind::Remote;
-    case DRIVE_CDROM:
-      return DriveKind::CdRom;
-    case DRIVE_RAMDISK:
-      return DriveKind::RamDisk;
-    default:
-      return DriveKind::Unknown;
+    case DRIVE_NO_ROOT_DIR: return DriveKind::NoRootDir;
+    case DRIVE_REMOVABLE: return DriveKind::Removable;
+    case DRIVE_FIXED: return DriveKind::Fixed;
+    case DRIVE_REMOTE: return DriveKind::Remote;
+    case DRIVE_CDROM: return DriveKind::CdRom;
+    case DRIVE_RAMDISK: return DriveKind::RamDisk;
+    default: return DriveKind::Unknown;
   }
 }
 
