@@ -7,6 +7,20 @@
 
 namespace zn::app {
 
+namespace {
+
+// An unattended run, and any run with stopProgram, ends the program; with or without Outlook, so
+// that a scheduled backup of browsers and files alone does not leave the program waiting.
+void ShowOrEnd(BackupCommandContext& context, const BackupCommandWindow& window) {
+  foundation::SettingsStore settings(context.platform);
+  if (settings.ReadSettingBool(foundation::keys::kStopProgram) || context.state.scheduledRun)
+    window.close();
+  else
+    window.show();
+}
+
+}  // namespace
+
 void RunBackupCommand(BackupCommandContext& context, const BackupCommandWindow& window) {
   if (window.anyWizardOpen()) return;
   window.disableStartTimer();
@@ -18,7 +32,7 @@ void RunBackupCommand(BackupCommandContext& context, const BackupCommandWindow& 
     // Browsers and own files can still be backed up.
     window.hide();
     window.runWizard(context.installs);
-    window.show();
+    ShowOrEnd(context, window);
     return;
   }
   outlook::OutlookControl outlookControl(context.platform, context.controlView, context.state);
@@ -33,11 +47,7 @@ void RunBackupCommand(BackupCommandContext& context, const BackupCommandWindow& 
   outlookControl.StartOutlookProgram(context.installs);
   sync.RestartStoppedSyncProgram();
 
-  foundation::SettingsStore settings(context.platform);
-  if (settings.ReadSettingBool(foundation::keys::kStopProgram) || context.state.scheduledRun)
-    window.close();
-  else
-    window.show();
+  ShowOrEnd(context, window);
 }
 
 }  // namespace zn::app

@@ -59,6 +59,10 @@ TEST_F(BackupCommandTest, WithoutOutlookTheWizardStillRuns) {
   Run();
   EXPECT_FALSE(outlookInstalled_);
   EXPECT_EQ(log_, u"timer-off;hide;wizard;show;");
+  log_.clear();
+  state_.scheduledRun = true;  // a scheduled backup of browsers and files alone still ends
+  Run();
+  EXPECT_EQ(log_, u"timer-off;hide;wizard;close;");
 }
 
 TEST_F(BackupCommandTest, RunningOutlookWithoutAutoCloseStopsBeforeTheWizard) {
