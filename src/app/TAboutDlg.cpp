@@ -8,7 +8,7 @@
 namespace zn::app {
 namespace {
 
-constexpr int kWidth = 400, kHeight = 196;
+constexpr int kWidth = 440, kHeight = 196;
 constexpr int kText = 80, kTextWidth = kWidth - kText - ui::kMargin;
 
 }  // namespace

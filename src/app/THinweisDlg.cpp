@@ -7,7 +7,7 @@
 namespace zn::app {
 namespace {
 
-constexpr int kWidth = 440, kHeight = 170;
+constexpr int kWidth = 440, kHeight = 150;
 constexpr int kText = 72, kTextWidth = kWidth - kText - ui::kMargin;
 
 }  // namespace
@@ -15,8 +15,8 @@ constexpr int kText = 72, kTextWidth = kWidth - kText - ui::kMargin;
 THinweisDlg::THinweisDlg(ui::Form* owner)
     : Form(owner, u"THinweisDlg", {.caption = u"Information ", .clientSize = {kWidth, kHeight}}),
       ImgInfo(*this, u"ImgInfo", {ui::kMargin, ui::kMargin, 48, 48}),
-      lblText(*this, u"lblText", {kText, ui::kMargin, kTextWidth, 90}, u""),
-      chkNotAgain(*this, u"chkNotAgain", {kText, 110, kTextWidth, 17}, u"Hinweis nicht noch einmal anzeigen"),
+      lblText(*this, u"lblText", {kText, ui::kMargin, kTextWidth, 72}, u""),
+      chkNotAgain(*this, u"chkNotAgain", {kText, 90, kTextWidth, 17}, u"Hinweis nicht noch einmal anzeigen"),
       lblForRegistry(*this, u"lblForRegistry", {0, 0, 0, 0}, u""),
       BtnOK(*this, u"BtnOK",
             {kWidth - ui::kMargin - ui::kButtonWidth, kHeight - ui::kMargin - ui::kButtonHeight,
