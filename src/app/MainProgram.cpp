@@ -12,6 +12,7 @@
 #include "app/TAboutDlg.h"
 #include "app/THinweisDlg.h"
 #include "app/TOutlookVersionDlg.h"
+#include "app/TPasswortEncryptDlg.h"
 #include "app/VersionLine.h"
 #include "backup/UnattendedBackup.h"
 #include "foundation/MessageBox.h"
@@ -218,6 +219,13 @@ void MainProgram::ShowInformation(std::u16string_view regEntry, std::u16string_v
   timeout.SetEnabled(start_.bScheduler);
   if (hint.ShowModal() == ui::ModalResult::Ok && hint.chkNotAgain.Checked())
     settings_.WriteSettingBool(regEntry, true);
+}
+
+bool MainProgram::CheckPassword(archive::ZipReader& ZippoF) {
+  TPasswortEncryptDlg prompt(window_.get());
+  if (prompt.ShowModal() != ui::ModalResult::Ok) return false;
+  ZippoF.SetPassword(platform_.codePage.Encode(prompt.PasswortEdit.Text()));
+  return ZippoF.CheckPassword();
 }
 
 // Never an error message: the mail is a courtesy of an unattended run.

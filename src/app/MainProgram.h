@@ -10,6 +10,7 @@
 #include "app/StartArguments.h"
 #include "app/TStartDlg.h"
 #include "app/TSyncingDlg.h"
+#include "archive/ZipReader.h"
 #include "backup/AfterRunServices.h"
 #include "foundation/SettingsStore.h"
 #include "outlook/OutlookInstall.h"
@@ -51,6 +52,9 @@ class MainProgram : private outlook::VersionChoiceUi,
 
   // Services of the main window.
   void ShowInformation(std::u16string_view regEntry, std::u16string_view infoText);
+  // Asks for the password of an encrypted backup; true when it opens the archive. A cancelled
+  // prompt and a wrong password both give false.
+  bool CheckPassword(archive::ZipReader& ZippoF);
   void ShowHint(std::u16string_view text, std::u16string_view hintKey) override {
     ShowInformation(hintKey, text);
   }

@@ -5,12 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "app/MainProgram.h"
+#include "app/TFirefoxDlg.h"
 #include "app/TPasswortEncryptDlg.h"
+#include "archive/ZipWriter.h"
 #include "foundation/SettingKeys.h"
+#include "platform/win32/Win32Platform.h"
 #include "platform/win32/Win32VersionResources.h"
 #include "support/FakePlatform.h"
 #include "support/FakeShellLauncher.h"
 #include "support/ScriptedPipes.h"
+#include "support/TempFolder.h"
 #include "ui/Style.h"
 #include "ui/UiSession.h"
 #include "ui/driver/DialogAnswers.h"
@@ -218,6 +222,52 @@ TEST_F(MainWindowTest, HintWithTheBoxTickedIsNotShownAgain) {
   EXPECT_EQ(answers.Pending(), 0u);
   EXPECT_EQ(answers.Seen().size(), 2u);
   EXPECT_TRUE(answers.Problems().empty());
+}
+
+TEST_F(MainWindowTest, PasswordCheckOpensTheArchiveOnlyWithTheRightPassword) {
+  MainProgram& program = Start({});
+  test::TempFolder tmp;
+  const archive::ArchivePorts ports = archive::ArchivePorts::Of(platform::Win32Platform());
+  {
+    archive::ZipWriter writer(ports, tmp / u"x.zentrova", {.password = "Gr\xFCn"});
+    writer.AddFromMemory(u"a.txt", "Inhalt");
+    writer.Close();
+  }
+  struct Case {
+    const char* what;
+    const char16_t* typed;  // null: cancelled
+    bool opens;
+  };
+  for (const Case c : {Case{"right, in the ANSI code page", u"Grün", true}, Case{"wrong", u"Grun", false},
+                       Case{"empty", u"", false}, Case{"cancelled", nullptr, false}}) {
+    SCOPED_TRACE(c.what);
+    archive::ZipReader reader(ports, tmp / u"x.zentrova");
+    ui::DialogAnswers answers;
+    answers.Form(u"TPasswortEncryptDlg", [&](ui::UiDriver& prompt) {
+      if (!c.typed) return prompt.Click(u"BtnCancel");
+      prompt.Type(u"PasswortEdit", c.typed);
+      prompt.PressKeys(u"Enter");
+    });
+    EXPECT_EQ(program.CheckPassword(reader), c.opens);
+    EXPECT_EQ(answers.Pending(), 0u);
+  }
+}
+
+TEST(FirefoxPairing, DefaultReleaseProfilePreselectedAndOkOnlyWithBothChoices) {
+  TFirefoxDlg dialog(nullptr);
+  dialog.cbBackupProfile.Add(u"abcd.default (Backup)", u"Firefox/abcd.default/places.sqlite");
+  dialog.cbSystemProfile.Add(u"x1y2.default", u"0");
+  dialog.cbSystemProfile.Add(u"z3w4.default-release", u"1");
+  ui::DialogAnswers answers;
+  answers.Form(u"TFirefoxDlg", [](ui::UiDriver& pairing) {
+    EXPECT_EQ(pairing.SelectedIndex(u"cbSystemProfile"), 1);
+    EXPECT_FALSE(pairing.IsEnabled(u"BtnOK"));
+    pairing.Select(u"cbBackupProfile", 0);
+    EXPECT_TRUE(pairing.IsEnabled(u"BtnOK"));
+    pairing.Click(u"BtnOK");
+  });
+  EXPECT_EQ(dialog.ShowModal(), ui::ModalResult::Ok);
+  EXPECT_EQ(answers.Pending(), 0u);
 }
 
 TEST(PasswordPrompt, EnterIsOkAndCancelIsCancel) {
