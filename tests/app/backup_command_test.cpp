@@ -23,10 +23,11 @@ class BackupCommandTest : public ::testing::Test {
     fake_.files.AddFile(kOutlookExe, "MZ");
     fake_.versions.majors[text::Upper(kOutlookExe)] = 16;
   }
-  void RunOutlook() {
+  void RunOutlook(bool refusesToEnd = false) {
     test::FakeProcessControl::Process process;
     process.program = kOutlookExe;
     process.windowClass = u"rctrl_renwnd32";
+    process.refusesClose = process.unkillable = refusesToEnd;
     fake_.processControl.Add(process);
   }
   void Run() {
@@ -72,6 +73,20 @@ TEST_F(BackupCommandTest, RunningOutlookWithoutAutoCloseStopsBeforeTheWizard) {
   EXPECT_EQ(log_, u"timer-off;");
   ASSERT_EQ(fake_.prompter.shown().size(), 1u);
   EXPECT_NE(fake_.prompter.shown()[0].text.find(u"Microsoft® Outlook"), std::u16string::npos);
+}
+
+TEST_F(BackupCommandTest, OutlookThatWillNotEndStopsTheCommandAfterSixAttempts) {
+  InstallOutlook();
+  RunOutlook(true);
+  settings_.WriteSettingBool(foundation::keys::kAutoClose, true);
+  Run();
+  EXPECT_EQ(log_, u"timer-off;");
+  EXPECT_EQ(fake_.processControl.closeMessages, 6);
+  ASSERT_EQ(fake_.prompter.shown().size(), 2u);
+  EXPECT_EQ(
+      fake_.prompter.shown()[0].text,
+      u"Nach mehrmaligen Fehlversuchen muss festgestellt werden, dass sich MS Outlook nicht automatisch "
+      u"schließen lässt.");
 }
 
 TEST_F(BackupCommandTest, EndsTheProgramAfterAnUnattendedRunOrWithStopProgram) {
