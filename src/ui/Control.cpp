@@ -203,6 +203,12 @@ bool Control::Focused() const {
   return focus && (focus == hwnd_ || IsChild(hwnd_, focus));
 }
 
+Point Control::ScreenTopLeft() const {
+  RECT rect{};
+  GetWindowRect(hwnd_, &rect);
+  return {rect.left, rect.top};
+}
+
 void Control::SetBounds(const Rect& bounds) {
   bounds_ = bounds;
   PlaceWindow();

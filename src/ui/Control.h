@@ -48,6 +48,8 @@ class Control : public Component {
   void BringToFront();
 
   const Rect& Bounds() const { return bounds_; }
+  // The top-left corner on the screen, in screen pixels.
+  Point ScreenTopLeft() const;
   void SetBounds(const Rect& bounds);
   void SetAnchors(unsigned anchors) { anchors_ = anchors; }
   unsigned Anchors() const { return anchors_; }

@@ -133,6 +133,10 @@ void Form::Show() {
   if (onShow) onShow();
 }
 
+void Form::ShowMinimized() {
+  ShowWindow(Handle(), SW_SHOWMINNOACTIVE);
+}
+
 void Form::Hide() {
   ShowWindow(Handle(), SW_HIDE);
 }

@@ -70,6 +70,8 @@ class Form : public Container {
   // --- Showing and closing
   void Show();
   void Hide();
+  // On the task bar only, without taking the focus (a window during an unattended run).
+  void ShowMinimized();
   // Shows the form and handles messages until a modal result is set; the other windows of the
   // program are disabled meanwhile.
   ModalResult ShowModal();

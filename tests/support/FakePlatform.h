@@ -95,7 +95,8 @@ class FakeSystem : public platform::System {
   platform::OsVersion Version() override { return version; }
   bool IsWow64() override { return wow64; }
   bool SetFsRedirection(bool) override { return wow64; }
-  bool IsUserAdmin() override { return true; }
+  bool admin = true;
+  bool IsUserAdmin() override { return admin; }
   std::u16string UserName() override { return u"Anna"; }
   std::optional<std::u16string> ExpandEnvironment(std::u16string_view text) override;
   std::u16string CommandLine() override { return commandLine; }

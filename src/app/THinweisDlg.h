@@ -1,0 +1,24 @@
+#pragma once
+// The hint dialog: a hint the user can switch off for the future with its check box; the setting
+// named in lblForRegistry remembers it.
+
+#include "ui/Button.h"
+#include "ui/CheckBox.h"
+#include "ui/Form.h"
+#include "ui/Image.h"
+#include "ui/Label.h"
+
+namespace zn::app {
+
+class THinweisDlg : public ui::Form {
+ public:
+  explicit THinweisDlg(ui::Form* owner);
+
+  ui::Image ImgInfo;
+  ui::Label lblText;
+  ui::CheckBox chkNotAgain;
+  ui::Label lblForRegistry;
+  ui::Button BtnOK;
+};
+
+}  // namespace zn::app

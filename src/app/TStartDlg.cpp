@@ -1,0 +1,154 @@
+#include "app/TStartDlg.h"
+
+#include "app/LayoutChoice.h"
+#include "ui/ImageCodec.h"
+#include "ui/portable/Dpi.h"
+#include "ui/portable/Metrics.h"
+
+namespace zn::app {
+namespace {
+
+using ui::Rect;
+
+constexpr int kWidth = 580;
+constexpr int kToolBarHeight = 48;
+constexpr int kColumn = 128;  // left edge of the texts and buttons, right of the picture
+constexpr int kColumnWidth = kWidth - kColumn - ui::kMargin;
+constexpr int kCommandWidth = 210, kCommandHeight = 32;
+constexpr int kSecondCommand = kColumn + kCommandWidth + 12;
+constexpr int kExtractTop = 168;
+// The content ends 20 pixels below the lowest command button.
+constexpr int kContentHeight = kExtractTop + kCommandHeight + 20;
+
+constexpr char16_t kSaveInfo[] =
+    u"Sichern Sie Ihre Daten aus Microsoft® Outlook 2003 - 2013, und 2016, 2019 sowie 2021 mit sämtlichen "
+    u"E-Mails, Kontakten, Terminen, Aufgaben, Signaturen und den gesamten Outlook-Einstellungen.";
+constexpr char16_t kRestoreInfo[] =
+    u"Stellen Sie gesicherte Daten in Microsoft® Outlook 2003 - 2010 und Outlook 2013, 2016, 2019 oder "
+    u"Outlook "
+    u"2021 wieder her.";
+
+ui::Bitmap Picture(const std::u16string& name) {
+  return ui::LoadPngResource(name).value_or(ui::Bitmap{});
+}
+
+}  // namespace
+
+TStartDlg::TStartDlg(const MainCommands& commands, int dpi)
+    : Form(nullptr, u"TStartDlg",
+           ui::FormOptions{.caption = u"Zentrova - Microsoft Outlook Backup",
+                           .clientSize = {kWidth, kContentHeight},
+                           .border = ui::FormBorder::Single,
+                           .position = ui::FormPosition::ScreenCenter,
+                           .showInTaskbar = true,
+                           .dpi = dpi}),
+      Menu(*this),
+      StartTimer(*this, u"StartTimer", 1000),
+      PnlToolBar(*this, u"PnlToolBar", {0, 0, kWidth, kToolBarHeight}),
+      BtnSideMenu(PnlToolBar, u"BtnSideMenu", {8, 8, 32, 32}, u"", ui::FlatLook::Header),
+      LblToolBar(PnlToolBar, u"LblToolBar", {52, 13, 400, 22}, u"Zentrova - Microsoft Outlook Backup"),
+      PnlContent(*this, u"PnlContent", {0, kToolBarHeight, kWidth, kContentHeight}),
+      ImgMain(PnlContent, u"ImgMain", {ui::kMargin + 4, 16, 96, 96}),
+      LblSaveInfo(PnlContent, u"LblSaveInfo", {kColumn, 16, kColumnWidth, 48}, kSaveInfo),
+      BtnSave(PnlContent, u"BtnSave", {kColumn, 70, kCommandWidth, kCommandHeight}, u"Daten &sichern"),
+      BtnAuto(PnlContent, u"BtnAuto", {kSecondCommand, 70, kCommandWidth, kCommandHeight},
+              u"Sicherung &automatisieren"),
+      BvlCommands(PnlContent, u"BvlCommands", {kColumn, 115, kColumnWidth, 2}),
+      LblRestoreInfo(PnlContent, u"LblRestoreInfo", {kColumn, 128, kColumnWidth, 32}, kRestoreInfo),
+      BtnRestore(PnlContent, u"BtnRestore", {kColumn, kExtractTop, kCommandWidth, kCommandHeight},
+                 u"Daten &wiederherstellen"),
+      BtnExtract(PnlContent, u"BtnExtract", {kSecondCommand, kExtractTop, kCommandWidth, kCommandHeight},
+                 u"  Datendateien e&xtrahieren"),
+      SideMenu(*this, u"SideMenu", kToolBarHeight, 350),
+      SideMenu2(*this, u"SideMenu2", kToolBarHeight, 438),
+      commands_(commands) {
+  StartTimer.SetEnabled(false);
+  PnlToolBar.SetHeaderLook(true);
+  LblToolBar.SetFont({.bold = true, .points = 11});
+  LblSaveInfo.SetWordWrap(true);
+  LblRestoreInfo.SetWordWrap(true);
+  ImgMain.SetPicture(Picture(ui::PictureResourceName(u"Main", Dpi())));
+  BtnSideMenu.SetHint(u"Menü");
+  BtnSideMenu.onClick = [this] { SideMenuButtonClick(); };
+  onStyleChanged = [this] { ShowSideMenuPicture(); };
+  ShowSideMenuPicture();
+  WireButton(BtnSave, commands_.backup);
+  WireButton(BtnAuto, commands_.automate);
+  WireButton(BtnRestore, commands_.restore);
+  WireButton(BtnExtract, commands_.extract);
+  BuildMenu();
+  BuildSideMenu();
+}
+
+void TStartDlg::WireButton(ui::Button& button, const std::function<void()>& command) {
+  button.SetVisible(static_cast<bool>(command));
+  button.onClick = command;
+}
+
+void TStartDlg::BuildMenu() {
+  const MainCommands& c = commands_;
+  ui::MenuItem& program = Menu.AddTop(u"MnuProgramm", u"&Programm");
+  if (c.preferences) program.Add(u"MnuPrefs", u"&Einstellungen...", c.preferences);
+  if (c.printerSetup) printerEntry_ = &program.Add(u"MnuPrinter", u"&Druckereinrichtung...", c.printerSetup);
+  program.Add(u"MnuClose", u"&Beenden", [this] { Close(); });
+
+  if (c.backup || c.restore || c.showBackup || c.extract || c.automate) {
+    ui::MenuItem& backup = Menu.AddTop(u"MnuBackup", u"&Backup");
+    if (c.backup) backup.Add(u"MnuSave", u"Daten &sichern...", c.backup, u"F5");
+    if (c.restore) backup.Add(u"MnuRestore", u"Daten &wiederherstellen...", c.restore, u"F6");
+    if (c.showBackup) backup.Add(u"MnuShow", u"Backupinhalt an&zeigen...", c.showBackup, u"F7");
+    if (c.extract) backup.Add(u"MnuExtract", u"Datendateien e&xtrahieren...", c.extract, u"F8");
+    if (c.automate) backup.Add(u"MnuAuto", u"Sicherung &automatisieren...", c.automate);
+  }
+
+  ui::MenuItem& help = Menu.AddTop(u"MnuHelp", u"&?");
+  if (c.updateCheck) help.Add(u"MnuUpdate", u"Update suchen...", c.updateCheck);
+  if (c.webSite) help.Add(u"MnuWeb", u"Webseite laden", c.webSite);
+  if (c.supportMail) help.Add(u"MnuMail", u"E-Mail senden", c.supportMail);
+  if (c.help) help.Add(u"MnuHelpPage", u"Hilfe", c.help, u"F1");
+  if (c.about) help.Add(u"MnuAbout", u"Info...", c.about);
+}
+
+void TStartDlg::BuildSideMenu() {
+  const MainCommands& c = commands_;
+  if (c.showBackup) SideMenu.AddEntry(u"SmShow", u"Backup anzeigen", c.showBackup);
+  if (c.preferences) SideMenu.AddEntry(u"SmPrefs", u"Einstellungen", c.preferences);
+  if (c.printerSetup) SideMenu.AddEntry(u"SmPrinter", u"Drucker einrichten", c.printerSetup);
+  if (c.updateCheck) SideMenu.AddEntry(u"SmUpdate", u"Update suchen", c.updateCheck);
+  if (c.help) SideMenu.AddEntry(u"SmHelp", u"Hilfe", c.help);
+  if (c.about) SideMenu.AddEntry(u"SmAbout", u"Über", c.about);
+}
+
+void TStartDlg::SetLayout(bool classicMenu, std::u16string_view caption) {
+  classicMenu_ = classicMenu;
+  SideMenu.Close();
+  SideMenu2.Close();
+  PnlToolBar.SetVisible(!classicMenu);
+  if (printerEntry_) printerEntry_->SetVisible(classicMenu);
+  const int toolBar = classicMenu ? 0 : kToolBarHeight;
+  PnlContent.SetBounds({0, toolBar, kWidth, kContentHeight});
+  SetMainMenu(&Menu, classicMenu);
+  SetClientSize({kWidth, toolBar + kContentHeight});
+  SetCaption(caption);
+}
+
+void TStartDlg::SetSideMenuDelay(int milliseconds) {
+  SideMenu.SetAnimationDelay(milliseconds);
+  SideMenu2.SetAnimationDelay(milliseconds);
+}
+
+void TStartDlg::ShowSideMenuPicture() {
+  BtnSideMenu.SetPicture(
+      Picture(WhiteSideMenuPicture(GetPalette().name) ? u"hamburg_white" : u"hamburg_black"), 20);
+}
+
+void TStartDlg::SideMenuButtonClick() {
+  if (SideMenu.IsOpen())
+    SideMenu.Close();
+  else if (SideMenu2.IsOpen())
+    SideMenu2.Close();
+  else
+    SideMenu.Open();
+}
+
+}  // namespace zn::app

@@ -1,0 +1,117 @@
+// main_window_capture.exe DIR: PNG pictures of the main window in both layouts and of its dialogs,
+// for the documentation. The program runs over the in-memory platform, so the prefix's settings
+// do not change what is shown.
+
+#include <windows.h>
+
+#include <cwchar>
+#include <string>
+
+#include "app/MainProgram.h"
+#include "app/TPasswortEncryptDlg.h"
+#include "foundation/SettingKeys.h"
+#include "platform/win32/Win32VersionResources.h"
+#include "support/FakePlatform.h"
+#include "support/FakeShellLauncher.h"
+#include "support/ScriptedPipes.h"
+#include "ui/Capture.h"
+#include "ui/UiSession.h"
+#include "ui/driver/DialogAnswers.h"
+#include "ui/driver/UiDriver.h"
+
+namespace zn::app {
+namespace {
+
+class NoMail : public platform::MailClient {
+ public:
+  platform::MailOutcome Send(const platform::MailMessage&) override {
+    return platform::MailOutcome::NoClient;
+  }
+};
+class NoNotifier : public platform::Notifier {
+ public:
+  bool Notify(std::u16string_view, std::u16string_view) override { return false; }
+};
+class NoShutdown : public platform::Shutdown {
+ public:
+  bool ShutDownForced(std::u16string&) override { return false; }
+};
+
+bool Save(ui::Form& form, const std::u16string& folder, const std::u16string& name) {
+  ui::UiDriver(form).Pump();
+  return ui::SaveFormPicture(form, folder + u"\\" + name + u".png");
+}
+
+class Capture {
+ public:
+  explicit Capture(std::u16string folder) : folder_(std::move(folder)) {
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    fake_.system.programPath = std::u16string(path, path + wcslen(path));
+    settings_.WriteSettingBool(foundation::keys::kNoFlicker, true);
+  }
+
+  bool Layout(bool classic) {
+    if (classic) settings_.WriteSettingString(foundation::keys::kStyle, u"Windows");
+    MainProgram program({platform_, launcher_, mail_, notifier_, shutdown_, pipes_}, {}, u"C:\\");
+    if (!program.Start()) return false;
+    program.Window().Show();
+    ui::UiDriver driver(program.Window());
+    if (classic) return Save(program.Window(), folder_, u"main-classic") && Dialogs(program, driver);
+    bool ok = Save(program.Window(), folder_, u"main-sidemenu");
+    driver.Click(u"BtnSideMenu");
+    ok &= Save(program.Window(), folder_, u"main-sidemenu-open");
+    driver.PressKeys(u"Escape");
+    return ok;
+  }
+
+ private:
+  bool Dialogs(MainProgram& program, ui::UiDriver& driver) {
+    bool ok = true;
+    ui::DialogAnswers answers;
+    answers.Form(u"TAboutDlg", [&](ui::UiDriver& about) {
+      ok &= Save(about.GetForm(), folder_, u"about");
+      about.Click(u"BtnOK");
+    });
+    answers.Form(u"THinweisDlg", [&](ui::UiDriver& hint) {
+      ok &= Save(hint.GetForm(), folder_, u"hint");
+      hint.Click(u"BtnOK");
+    });
+    answers.Form(u"TPasswortEncryptDlg", [&](ui::UiDriver& prompt) {
+      prompt.Type(u"PasswortEdit", u"geheim");
+      ok &= Save(prompt.GetForm(), folder_, u"password-prompt");
+      prompt.Click(u"BtnCancel");
+    });
+    driver.ChooseMenu(u"MnuAbout");
+    program.ShowInformation(
+        u"again_capture",
+        u"Die Sicherung wurde erfolgreich getestet. Bewahren Sie das Backup an einem sicheren Ort "
+        u"auf, am besten auf einem externen Laufwerk.");
+    TPasswortEncryptDlg prompt(&program.Window());
+    prompt.ShowModal();
+    return ok && answers.Pending() == 0;
+  }
+
+  std::u16string folder_;
+  test::FakePlatform fake_;
+  platform::Win32VersionResources versions_;
+  platform::Platform platform_ = platform::Overridden(fake_.platform, {.versions = &versions_});
+  foundation::SettingsStore settings_{fake_.platform};
+  test::FakeShellLauncher launcher_;
+  NoMail mail_;
+  NoNotifier notifier_;
+  NoShutdown shutdown_;
+  test::ScriptedPipes pipes_;
+};
+
+}  // namespace
+}  // namespace zn::app
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc != 2) return 2;
+  zn::ui::UiSession session;
+  const std::u16string folder(argv[1], argv[1] + wcslen(argv[1]));
+  bool ok = zn::app::Capture(folder).Layout(false);
+  ok &= zn::app::Capture(folder).Layout(true);
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,314 @@
+// The main program's window, driven as a user would under Wine: start-up with its command line,
+// the layout, the about box, the hint dialog and the password prompt.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "app/MainProgram.h"
+#include "app/TFirefoxDlg.h"
+#include "app/TPasswortEncryptDlg.h"
+#include "archive/ZipWriter.h"
+#include "foundation/SettingKeys.h"
+#include "platform/win32/Win32Platform.h"
+#include "platform/win32/Win32VersionResources.h"
+#include "support/FakePlatform.h"
+#include "support/FakeShellLauncher.h"
+#include "support/ScriptedPipes.h"
+#include "support/TempFolder.h"
+#include "ui/Style.h"
+#include "ui/UiSession.h"
+#include "ui/driver/DialogAnswers.h"
+#include "ui/driver/UiDriver.h"
+
+namespace zn::app {
+namespace {
+
+namespace keys = foundation::keys;
+
+class UiEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override { session_ = std::make_unique<ui::UiSession>(); }
+  void TearDown() override { session_.reset(); }
+
+ private:
+  std::unique_ptr<ui::UiSession> session_;
+};
+
+[[maybe_unused]] ::testing::Environment* const environment =
+    ::testing::AddGlobalTestEnvironment(new UiEnvironment);
+
+class RecordingMail : public platform::MailClient {
+ public:
+  platform::MailOutcome Send(const platform::MailMessage&) override {
+    return platform::MailOutcome::NoClient;
+  }
+};
+
+class RecordingNotifier : public platform::Notifier {
+ public:
+  std::vector<std::u16string> texts;
+  bool Notify(std::u16string_view, std::u16string_view text) override {
+    texts.emplace_back(text);
+    return true;
+  }
+};
+
+class NoShutdown : public platform::Shutdown {
+ public:
+  bool ShutDownForced(std::u16string& error) override {
+    error = u"Zugriff verweigert";
+    return false;
+  }
+};
+
+std::u16string OwnProgramPath() {
+  wchar_t path[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, path, MAX_PATH);
+  return std::u16string(path, path + wcslen(path));
+}
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  MainWindowTest() { fake_.system.programPath = OwnProgramPath(); }
+  void TearDown() override { ui::SetApplicationStyle(u"Windows"); }
+
+  // The program started with the arguments and its window shown, the posted first action done.
+  MainProgram& Start(std::vector<std::u16string> arguments) {
+    program_ =
+        std::make_unique<MainProgram>(ProgramPorts{platform_, launcher_, mail_, notifier_, shutdown_, pipes_},
+                                      std::move(arguments), u"C:\\Users\\Anna");
+    EXPECT_TRUE(program_->Start());
+    driver_ = std::make_unique<ui::UiDriver>(program_->Window());
+    program_->Window().Show();
+    driver_->Pump();
+    return *program_;
+  }
+  void Expect(const std::vector<std::u16string>& texts) {
+    std::vector<std::u16string> shown;
+    for (const test::ShownMessage& message : fake_.prompter.shown()) shown.push_back(message.text);
+    EXPECT_EQ(shown, texts);
+  }
+
+  test::FakePlatform fake_;
+  platform::Win32VersionResources versions_;
+  platform::Platform platform_ = platform::Overridden(fake_.platform, {.versions = &versions_});
+  foundation::SettingsStore settings_{fake_.platform};
+  test::FakeShellLauncher launcher_;
+  RecordingMail mail_;
+  RecordingNotifier notifier_;
+  NoShutdown shutdown_;
+  test::ScriptedPipes pipes_;
+  std::unique_ptr<MainProgram> program_;
+  std::unique_ptr<ui::UiDriver> driver_;
+};
+
+TEST_F(MainWindowTest, AboutBoxShowsTheVersionOfTheProgramFile) {
+  settings_.WriteSettingString(keys::kStyle, u"Windows");  // classic menu bar
+  Start({});
+  ui::DialogAnswers answers;
+  std::u16string version, caption;
+  answers.Form(u"TAboutDlg", [&](ui::UiDriver& about) {
+    version = about.Caption(u"LblVersion");
+    caption = about.GetForm().Caption();
+    about.Click(u"BtnOK");
+  });
+  driver_->ChooseMenu(u"MnuAbout");
+  EXPECT_EQ(version, u"Version 11.20 [205.1145]");
+  EXPECT_EQ(caption, u"Info ");
+  EXPECT_EQ(answers.Pending(), 0u);
+}
+
+TEST_F(MainWindowTest, LayoutBySettingsAndWindowsVersion) {
+  struct Case {
+    const char* what;
+    int layout;  // -1: not stored
+    uint32_t major, minor;
+    bool classic;
+  };
+  const Case cases[] = {
+      {"Layout 1 on Windows 7", 1, 6, 1, false},
+      {"nothing stored on Windows 7", -1, 6, 1, true},
+      {"nothing stored on Windows 10", -1, 10, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    settings_.DeleteSetting(keys::kLayout);
+    settings_.DeleteSetting(keys::kStyle);
+    fake_.system.version = {2, c.major, c.minor, 7601, u""};
+    if (c.layout >= 0) settings_.WriteSettingInteger(keys::kLayout, c.layout);
+    MainProgram& program = Start({});
+    EXPECT_EQ(program.Window().ClassicMenu(), c.classic);
+    EXPECT_EQ(driver_->IsVisible(u"PnlToolBar"), !c.classic);
+    EXPECT_EQ(program.Window().Caption(),
+              c.classic ? u"Zentrova - Microsoft Outlook Backup" : u"Zentrova 11.20");
+  }
+  // The side menu of Windows 10 came once: the style is stored, the next start is classic.
+  EXPECT_EQ(settings_.ReadSettingString(keys::kStyle), u"Windows");
+  EXPECT_TRUE(Start({}).Window().ClassicMenu());
+}
+
+TEST_F(MainWindowTest, MissingTaskFileOpensSchedulerAndHelpAndStaysOpen) {
+  MainProgram& program = Start({u"C:\\Aufgaben\\weg.zvt"});
+  Expect(
+      {u"Die angegebene Parameter-Datei wurde nicht gefunden! Das automatische Backup konnte nicht "
+       u"durchgeführt werden.\rEntfernen Sie daher den Eintrag aus dem Aufgabenplaner!\r\n\r\nParameter: "
+       u"C:\\Aufgaben\\weg.zvt"});
+  ASSERT_EQ(launcher_.launches.size(), 2u);
+  EXPECT_EQ(launcher_.launches[0].file, u"C:\\Windows\\System32\\taskschd.msc");
+  EXPECT_EQ(launcher_.launches[1].file, u"hh.exe");
+  EXPECT_FALSE(program.StartState().bScheduler);
+  EXPECT_TRUE(program.Window().StartTimer.Enabled());
+  EXPECT_TRUE(IsWindowVisible(program.Window().Handle()));
+}
+
+TEST_F(MainWindowTest, FullReportSwitchShowsItsNoticeOnlyAsFirstArgument) {
+  EXPECT_TRUE(Start({u"/fullreport"}).StartState().FullReport);
+  Expect({u"Zentrova startet für die Sicherung und Wiederherstellung mit einem ausführlichen Report."});
+  EXPECT_TRUE(fake_.prompter.shown()[0].plain);
+  EXPECT_FALSE(Start({u"x.txt", u"/FULLREPORT"}).StartState().FullReport);
+  EXPECT_EQ(fake_.prompter.shown().size(), 1u);
+}
+
+TEST_F(MainWindowTest, CommandsWithoutTheirDialogsLeaveNoButtonOrEntry) {
+  settings_.WriteSettingString(keys::kStyle, u"Windows");  // classic menu bar
+  Start({});
+  for (const char16_t* button : {u"BtnSave", u"BtnAuto", u"BtnRestore", u"BtnExtract"})
+    EXPECT_FALSE(driver_->IsVisible(button)) << driver_->Utf8(button);
+  EXPECT_FALSE(driver_->Has(u"MnuBackup"));
+  EXPECT_FALSE(driver_->Has(u"MnuSave"));
+  driver_->PressKeys(u"F5");  // the backup shortcut has nothing to run
+  EXPECT_TRUE(fake_.prompter.shown().empty());
+  EXPECT_EQ(driver_->MenuText(u"MnuHelpPage"), u"Hilfe\tF1");
+}
+
+TEST_F(MainWindowTest, SideMenuOffersItsEntriesAndClosesOnChoice) {
+  Start({});  // Windows 10 without a stored style: side menu
+  EXPECT_EQ(driver_->Hint(u"BtnSideMenu"), u"Menü");
+  driver_->Click(u"BtnSideMenu");
+  EXPECT_TRUE(driver_->IsVisible(u"SmHelp"));
+  EXPECT_FALSE(driver_->Has(u"SmShow"));
+  driver_->Click(u"SmHelp");
+  EXPECT_FALSE(program_->Window().SideMenu.IsOpen());
+  ASSERT_EQ(launcher_.launches.size(), 1u);
+  EXPECT_EQ(launcher_.launches[0].file, u"hh.exe");
+}
+
+TEST_F(MainWindowTest, HelpOpensTheMainPageOfTheHelpFile) {
+  Start({});
+  driver_->PressKeys(u"F1");
+  ASSERT_EQ(launcher_.launches.size(), 1u);
+  const std::u16string program = fake_.system.programPath;
+  EXPECT_EQ(launcher_.launches[0].parameters,
+            program.substr(0, program.rfind(u'\\') + 1) + u"hilfe.chm::/wasist.html");
+}
+
+TEST_F(MainWindowTest, HintWithTheBoxTickedIsNotShownAgain) {
+  MainProgram& program = Start({});
+  ui::DialogAnswers answers;
+  answers.Form(u"THinweisDlg", [](ui::UiDriver& hint) {
+    EXPECT_EQ(hint.Caption(u"lblText"), u"Ein Hinweis.");
+    EXPECT_FALSE(hint.IsChecked(u"chkNotAgain"));
+    hint.Click(u"BtnOK");
+  });
+  answers.Form(u"THinweisDlg", [](ui::UiDriver& hint) {
+    hint.SetChecked(u"chkNotAgain", true);
+    hint.Click(u"BtnOK");
+  });
+  program.ShowInformation(u"again_test", u"Ein Hinweis.");
+  EXPECT_FALSE(settings_.ReadSettingBool(u"again_test"));
+  program.ShowInformation(u"again_test", u"Ein Hinweis.");
+  EXPECT_TRUE(settings_.ReadSettingBool(u"again_test"));
+  program.ShowInformation(u"again_test", u"Ein Hinweis.");  // nothing expected
+  EXPECT_EQ(answers.Pending(), 0u);
+  EXPECT_EQ(answers.Seen().size(), 2u);
+  EXPECT_TRUE(answers.Problems().empty());
+}
+
+TEST_F(MainWindowTest, PasswordCheckOpensTheArchiveOnlyWithTheRightPassword) {
+  MainProgram& program = Start({});
+  test::TempFolder tmp;
+  const archive::ArchivePorts ports = archive::ArchivePorts::Of(platform::Win32Platform());
+  {
+    archive::ZipWriter writer(ports, tmp / u"x.zentrova", {.password = "Gr\xFCn"});
+    writer.AddFromMemory(u"a.txt", "Inhalt");
+    writer.Close();
+  }
+  struct Case {
+    const char* what;
+    const char16_t* typed;  // null: cancelled
+    bool opens;
+  };
+  for (const Case c : {Case{"right, in the ANSI code page", u"Grün", true}, Case{"wrong", u"Grun", false},
+                       Case{"empty", u"", false}, Case{"cancelled", nullptr, false}}) {
+    SCOPED_TRACE(c.what);
+    archive::ZipReader reader(ports, tmp / u"x.zentrova");
+    ui::DialogAnswers answers;
+    answers.Form(u"TPasswortEncryptDlg", [&](ui::UiDriver& prompt) {
+      if (!c.typed) return prompt.Click(u"BtnCancel");
+      prompt.Type(u"PasswortEdit", c.typed);
+      prompt.PressKeys(u"Enter");
+    });
+    EXPECT_EQ(program.CheckPassword(reader), c.opens);
+    EXPECT_EQ(answers.Pending(), 0u);
+  }
+}
+
+TEST(FirefoxPairing, DefaultReleaseProfilePreselectedAndOkOnlyWithBothChoices) {
+  TFirefoxDlg dialog(nullptr);
+  dialog.cbBackupProfile.Add(u"abcd.default (Backup)", u"Firefox/abcd.default/places.sqlite");
+  dialog.cbSystemProfile.Add(u"x1y2.default", u"0");
+  dialog.cbSystemProfile.Add(u"z3w4.default-release", u"1");
+  ui::DialogAnswers answers;
+  answers.Form(u"TFirefoxDlg", [](ui::UiDriver& pairing) {
+    EXPECT_EQ(pairing.SelectedIndex(u"cbSystemProfile"), 1);
+    EXPECT_FALSE(pairing.IsEnabled(u"BtnOK"));
+    pairing.Select(u"cbBackupProfile", 0);
+    EXPECT_TRUE(pairing.IsEnabled(u"BtnOK"));
+    pairing.Click(u"BtnOK");
+  });
+  EXPECT_EQ(dialog.ShowModal(), ui::ModalResult::Ok);
+  EXPECT_EQ(answers.Pending(), 0u);
+}
+
+TEST(PasswordPrompt, EnterIsOkAndCancelIsCancel) {
+  struct Case {
+    const char* what;
+    std::function<void(ui::UiDriver&)> answer;
+    ui::ModalResult result;
+  };
+  const Case cases[] = {
+      {"Enter in the field",
+       [](ui::UiDriver& d) {
+         d.Type(u"PasswortEdit", u"geheim");
+         d.PressKeys(u"Enter");
+       },
+       ui::ModalResult::Ok},
+      {"OK",
+       [](ui::UiDriver& d) {
+         d.Type(u"PasswortEdit", u"geheim");
+         d.Click(u"BtnOK");
+       },
+       ui::ModalResult::Ok},
+      {"Cancel",
+       [](ui::UiDriver& d) {
+         d.Type(u"PasswortEdit", u"geheim");
+         d.Click(u"BtnCancel");
+       },
+       ui::ModalResult::Cancel},
+      {"Escape", [](ui::UiDriver& d) { d.PressKeys(u"Escape"); }, ui::ModalResult::Cancel},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TPasswortEncryptDlg prompt(nullptr);
+    ui::DialogAnswers answers;
+    answers.Form(u"TPasswortEncryptDlg", c.answer);
+    EXPECT_EQ(prompt.ShowModal(), c.result);
+    if (c.result == ui::ModalResult::Ok) {
+      EXPECT_EQ(prompt.PasswortEdit.Text(), u"geheim");
+    }
+    EXPECT_EQ(answers.Pending(), 0u);
+  }
+}
+
+}  // namespace
+}  // namespace zn::app

@@ -1,0 +1,68 @@
+// zentrova.exe started with a task file, as a scheduled task starts it: the backup runs without a
+// question and the program ends by itself. The program reads the real registry of the prefix, so
+// the Outlook fixture is written there and removed afterwards.
+#include <gtest/gtest.h>
+
+#include "ProfileFixture.h"
+#include "Win32Fixtures.h"
+#include "automation/TaskFile.h"
+#include "foundation/RegistryHelpers.h"
+#include "outlook/InstallationProbes.h"
+#include "outlook/OfficeKeys.h"
+#include "outlook/ProfileLayout.h"
+#include "platform/win32/Win32Platform.h"
+#include "platform/win32/Win32Registry.h"
+#include "platform/win32/Win32System.h"
+#include "support/ChildProcess.h"
+#include "support/TempFolder.h"
+
+namespace zn::app {
+namespace {
+
+class UnattendedStart : public testing::Test {
+ protected:
+  void SetUp() override {
+    for (const auto& [root, key] : kKeys)
+      if (reg_.KeyExists(root, key)) GTEST_SKIP() << "the Wine prefix has an Outlook set-up of its own";
+    reg_.WriteString(foundation::kRootLocalMachine, outlook::ProbeKey(1), u"", test::OutlookDouble(16));
+    reg_.WriteString(foundation::kRootCurrentUser, outlook::OutlookKey(u"16"), u"DefaultProfile", u"Büro");
+    tmp_.Write(u"Büro.pst", std::string(100000, 'p'));
+    test::ProfileFixture profile(registry_, outlook::KeyPath(outlook::ProfilesRoot(u"16"), u"Büro"));
+    const std::u16string store = u"0a0b0c0d0e0f101112131415161718c1",
+                         service = u"0a0b0c0d0e0f101112131415161718c2";
+    profile.PstStore(store, service, tmp_ / u"Büro.pst", u"Persönliche Ordner", true);
+    profile.List(outlook::layout::kStoreProviders, {store});
+  }
+  void TearDown() override {
+    for (const auto& [root, key] : kKeys) reg_.DeleteKeyTree(root, key);
+  }
+
+  const std::vector<std::pair<int, std::u16string>> kKeys{
+      {foundation::kRootLocalMachine, outlook::ProbeKey(1)},
+      {foundation::kRootCurrentUser, u"Software\\Microsoft\\Office\\16.0"}};
+  platform::Win32Registry registry_;
+  platform::Win32System system_;
+  foundation::RegistryHelpers reg_{registry_, system_};
+  test::TempFolder tmp_;
+};
+
+TEST_F(UnattendedStart, TaskFileOnTheCommandLineBacksUpAndEndsTheProgram) {
+  automation::TaskFile task;
+  task.profileName = u"Büro";
+  task.allDataFiles = true;
+  task.savePath = tmp_ / u"Sicherungen\\";
+  task.testBackup = true;
+  ASSERT_EQ(automation::WriteTaskFile(platform::Win32Platform(), tmp_ / u"Büro.zvt", task), 0u);
+
+  const test::ChildResult run = test::RunChild(
+      test::Quoted(test::BuiltProgram(u"src\\app\\zentrova.exe")) + u" " + test::Quoted(tmp_ / u"Büro.zvt"),
+      {}, 180000);
+  EXPECT_EQ(run.exitCode, 0) << "the program did not end by itself";
+  EXPECT_EQ(platform::Win32Platform().files.List(tmp_ / u"Sicherungen", u"*.zentrova").size(), 1u);
+  std::string history;
+  ASSERT_EQ(platform::Win32Platform().files.ReadAll(tmp_ / u"Sicherungen\\Zentrova.log", history), 0u);
+  EXPECT_NE(history.find("Status   : OK"), std::string::npos) << history;
+}
+
+}  // namespace
+}  // namespace zn::app
