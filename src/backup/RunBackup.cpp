@@ -297,7 +297,7 @@ bool BackupRun::StartLiveCopy() {
 
 void BackupRun::SaveSettingsElements() {
   SettingsElementSaver saver(platform_, *prefs_, report_, names_, events_, state_);
-  for (const auto& element : SettingsElements(ElementContextOf(platform_, job_))) {
+  for (const auto& element : SettingsElements(SettingsContextOf(platform_, job_))) {
     if (Stopped()) break;
     if (!job_.Has(element.checkBox)) continue;
     Picture(element.statusKey, 9);

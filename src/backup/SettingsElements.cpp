@@ -75,8 +75,8 @@ constexpr std::u16string_view kOptionMissing =
 
 }  // namespace
 
-ElementContext ElementContextOf(platform::Platform& platform, const BackupJob& job) {
-  ElementContext context;
+SettingsContext SettingsContextOf(platform::Platform& platform, const BackupJob& job) {
+  SettingsContext context;
   context.outlookVersion = job.outlookVersion;
   context.profile = job.profile;
   const std::u16string version = text::IntText(job.outlookVersion);
@@ -88,7 +88,7 @@ ElementContext ElementContextOf(platform::Platform& platform, const BackupJob& j
   return context;
 }
 
-std::vector<SettingsElement> SettingsElements(const ElementContext& context) {
+std::vector<SettingsElement> SettingsElements(const SettingsContext& context) {
   const int outlookVersion = context.outlookVersion;
   const std::u16string profileName = outlook::ProfileDisplayName(context.profile);
   const std::u16string v = text::IntText(outlookVersion) + u".0";

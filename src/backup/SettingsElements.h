@@ -53,7 +53,7 @@ struct SettingsElement {
 
 // What the table depends on besides the job: the profile's registry places and the localised
 // signature folder of the Outlook in use.
-struct ElementContext {
+struct SettingsContext {
   int outlookVersion = 0;            // 0: no Outlook installed
   std::u16string profile;            // the profile's key name
   std::u16string profileKey;         // the profile's key below HKEY_CURRENT_USER
@@ -62,10 +62,10 @@ struct ElementContext {
   bool accountPasswords = false;     // the account passwords were chosen too
 };
 
-ElementContext ElementContextOf(platform::Platform& platform, const BackupJob& job);
+SettingsContext SettingsContextOf(platform::Platform& platform, const BackupJob& job);
 
 // The elements in the order the run writes them, registry paths with the version filled in.
 // Options elements come only with Outlook installed.
-std::vector<SettingsElement> SettingsElements(const ElementContext& context);
+std::vector<SettingsElement> SettingsElements(const SettingsContext& context);
 
 }  // namespace zn::backup
