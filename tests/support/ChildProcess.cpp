@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <atomic>
 #include <thread>
 
 #include "platform/win32/Wide.h"
@@ -24,8 +26,8 @@ ChildResult RunChild(const std::u16string& commandLine, const std::string& input
   si.hStdError = outWrite;
   PROCESS_INFORMATION pi = {};
   std::wstring line = platform::Wide(commandLine);
-  BOOL started = CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr,
-                                &si, &pi);
+  BOOL started = CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
+                                nullptr, &si, &pi);
   CloseHandle(outWrite);
   CloseHandle(inRead);
   if (!started) {
@@ -33,10 +35,25 @@ ChildResult RunChild(const std::u16string& commandLine, const std::string& input
     CloseHandle(inWrite);
     return result;
   }
+  // The output is read until the program has ended and the pipe is empty: processes the program
+  // started (Wine's desktop process, for one) may keep the pipe open long after it ended.
+  std::atomic<bool> ended = false;
   std::thread reader([&] {
     char buffer[4096];
-    DWORD got = 0;
-    while (ReadFile(outRead, buffer, sizeof buffer, &got, nullptr) && got > 0) result.output.append(buffer, got);
+    for (;;) {
+      // Read before looking: once the program has ended, all it wrote is in the pipe.
+      const bool done = ended;
+      DWORD available = 0, got = 0;
+      if (!PeekNamedPipe(outRead, nullptr, 0, nullptr, &available, nullptr)) break;
+      if (available == 0) {
+        if (done) break;
+        Sleep(10);
+        continue;
+      }
+      if (!ReadFile(outRead, buffer, std::min<DWORD>(available, sizeof buffer), &got, nullptr) || got == 0)
+        break;
+      result.output.append(buffer, got);
+    }
   });
   DWORD wrote = 0;
   if (!input.empty()) WriteFile(inWrite, input.data(), static_cast<DWORD>(input.size()), &wrote, nullptr);
@@ -50,6 +67,7 @@ ChildResult RunChild(const std::u16string& commandLine, const std::string& input
     GetExitCodeProcess(pi.hProcess, &code);
     result.exitCode = static_cast<int>(code);
   }
+  ended = true;
   reader.join();
   CloseHandle(outRead);
   CloseHandle(pi.hProcess);
