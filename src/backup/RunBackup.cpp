@@ -107,8 +107,6 @@ std::u16string_view FileNameOf(std::u16string_view path) {
   return slash == std::u16string_view::npos ? path : path.substr(slash + 1);
 }
 
-
-
 }  // namespace
 
 BackupRun::BackupRun(platform::Platform& platform, const BackupJob& job, RunState& state,

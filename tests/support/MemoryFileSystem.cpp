@@ -55,7 +55,9 @@ std::u16string MemoryFileSystem::Key(std::u16string_view path) {
   return key;
 }
 
-std::u16string MemoryFileSystem::Parent(std::u16string_view path) { return Key(ParentPath(path)); }
+std::u16string MemoryFileSystem::Parent(std::u16string_view path) {
+  return Key(ParentPath(path));
+}
 
 std::u16string MemoryFileSystem::ParentPath(std::u16string_view path) {
   std::u16string folder(path);

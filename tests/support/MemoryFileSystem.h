@@ -67,7 +67,7 @@ class MemoryFileSystem : public platform::FileSystem {
     int readers = 0, writers = 0;
   };
   static std::u16string Key(std::u16string_view path);
-  static std::u16string Parent(std::u16string_view path);  // as a key
+  static std::u16string Parent(std::u16string_view path);      // as a key
   static std::u16string ParentPath(std::u16string_view path);  // in the path's own case
   bool WriteDenied(std::u16string_view path) const;
   bool StreamOpen(const std::u16string& key) const;

@@ -2,7 +2,6 @@
 
 #include <immintrin.h>
 
-
 namespace zn::platform {
 namespace {
 
