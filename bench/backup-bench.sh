@@ -32,7 +32,10 @@ measure() {
   shift
   sync
   /usr/bin/time -f "%e %M" -o "$work/time" "$@" >"$work/out" 2>&1 || { tail -20 "$work/out" >&2; echo "$name failed" >&2; exit 1; }
-  read -r secs[$name] mem[$name] <"$work/time"
+  local s m
+  read -r s m <"$work/time"
+  secs[$name]=$s
+  mem[$name]=$m
 }
 
 measure "backup (write + test)" "${wine[@]}" run "$winedir" "$cli" backup "$task"
