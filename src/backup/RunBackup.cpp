@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "archive/ArchiveError.h"
+#include "archive/EntryName.h"
 #include "archive/ZipReader.h"
 #include "archive/ZipWriter.h"
 #include "backup/ArchiveMetadata.h"
@@ -101,11 +102,6 @@ const BrowserStep kBrowserSteps[] = {
      u"Speichert Brave Lesezeichen und weitere Daten:", u"Fehler beim Sichern der Brave Daten!",
      u"Brave Daten nicht gefunden!"},
 };
-
-std::u16string_view FileNameOf(std::u16string_view path) {
-  const size_t slash = path.find_last_of(u"\\/");
-  return slash == std::u16string_view::npos ? path : path.substr(slash + 1);
-}
 
 }  // namespace
 
@@ -221,7 +217,7 @@ void BackupRun::WriteReportHeader() {
   report_.Add(u"Kommentar: " + job_.comment);
   report_.Separator();
   report_.Add(u"TempDir  : " + state_.tempFolder);
-  report_.Add(u"Backup   : " + state_.backupFolder + std::u16string(FileNameOf(state_.finalPath)));
+  report_.Add(u"Backup   : " + state_.backupFolder + std::u16string(archive::BareName(state_.finalPath)));
   if (job_.volumeSize > 0)
     report_.Add(u"Blockgröße : " + foundation::FormatSize(static_cast<int64_t>(job_.volumeSize),
                                                           platform_.locale.DecimalSeparator()));
@@ -486,7 +482,7 @@ bool BackupRun::CheckSettingsArchive() {
     for (const auto& name : olsFiles_) {
       const bool found =
           std::any_of(reader.Entries().begin(), reader.Entries().end(),
-                      [&](const auto& entry) { return text::EqualsNoCase(FileNameOf(entry.name), name); });
+                      [&](const auto& entry) { return text::EqualsNoCase(entry.FileName(), name); });
       if (!found) missing += name + u"\r\n";
     }
   } catch (const archive::ArchiveError&) {
@@ -558,7 +554,7 @@ bool BackupRun::WriteOuterArchive() {
     outer_->SetComment(BuildComment(platform_.codePage, CommentInputFor()));
     names_.SetZipFolder({});
     for (const auto& path : tempFiles_) {
-      const std::u16string stored = dataFileLine_ ? path : std::u16string(FileNameOf(path));
+      const std::u16string stored = dataFileLine_ ? path : std::u16string(archive::BareName(path));
       outer_->AddFile(path, stored);
     }
     if (dataFileLine_) AddDataFiles();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "archive/ArchiveError.h"
+#include "archive/EntryName.h"
 #include "backup/AccountPasswordFile.h"
 #include "backup/JunkMailList.h"
 #include "foundation/MessageBox.h"
@@ -27,11 +28,6 @@ constexpr std::u16string_view kPasswordsNeedEncryption =
     u"Die Passwörter der E-Mail-Konten werden nur in einer mit Passwort verschlüsselten Sicherung "
     u"gespeichert "
     u"und wurden daher nicht gesichert.";
-
-std::u16string_view FileNameOf(std::u16string_view path) {
-  const size_t slash = path.find_last_of(u"\\/");
-  return slash == std::u16string_view::npos ? path : path.substr(slash + 1);
-}
 
 std::u16string KeyPath(std::u16string_view path) {
   return std::u16string(!path.empty() && path.front() == u'\\' ? path.substr(1) : path);
@@ -112,7 +108,7 @@ SettingsElementSaver::Result SettingsElementSaver::SaveKey(const SettingsElement
     report_.Add(element.notFound.empty() ? std::u16string(kKeyMissing) : element.notFound);
     return Result::NothingToSave;
   }
-  const std::u16string fileName(FileNameOf(source.entry));
+  const std::u16string fileName(archive::BareName(source.entry));
   // Two elements may need the same subtree (the profile's image); it is stored once.
   if (std::find(olsFiles_.begin(), olsFiles_.end(), text::Upper(fileName)) != olsFiles_.end())
     return Result::Saved;
@@ -160,7 +156,7 @@ SettingsElementSaver::Result SettingsElementSaver::SaveFile(const SettingsElemen
   names_.SetZipFolder(prefix);
   events_.SetQuiet(false);
   try {
-    const std::u16string stored = names_.Apply(FileNameOf(path));
+    const std::u16string stored = names_.Apply(archive::BareName(path));
     return prefs_.AddFile(names_.ThroughShadow(path), stored) ? Result::Saved : Result::Failed;
   } catch (const archive::ArchiveError&) {
     return Result::Failed;
@@ -252,7 +248,7 @@ SettingsElementSaver::Result SettingsElementSaver::SaveNotebook(const std::u16st
   const std::u16string folder = foundation::WithoutBackslash(path);
   const std::u16string relative = text::StartsWithNoCase(path, documents)
                                       ? path.substr(documents.size())
-                                      : std::u16string(FileNameOf(folder)) + u"\\";
+                                      : std::u16string(archive::BareName(folder)) + u"\\";
   report_.Add(u"Ordner: " + path);
   archive::FileSelection selection;
   selection.baseFolder = names_.ThroughShadow(path);
@@ -297,7 +293,7 @@ SettingsElementSaver::Result SettingsElementSaver::SaveAccountPasswords(const El
 
 SettingsElementSaver::Result SettingsElementSaver::SaveFromMemory(const std::u16string& entry,
                                                                   std::string_view bytes) {
-  const std::u16string fileName(FileNameOf(entry));
+  const std::u16string fileName(archive::BareName(entry));
   try {
     prefs_.AddFromMemory(entry, bytes);
   } catch (const std::exception&) {
