@@ -1,5 +1,7 @@
 #include "backup/BackupVerification.h"
 
+#include "backup/OutcomeTexts.h"
+
 #include <string>
 
 #include "backup/ArchiveMetadata.h"
@@ -137,7 +139,7 @@ bool TestBackup(AfterRunContext& run, std::u16string_view archivePath) {
     run.observer.Status(u"Status: Fehler: Backup ist fehlerhaft!", StatusColour::Failure);
     run.report.Add(u"Backup war FEHLERHAFT!");
   }
-  run.report.Add(run.state.IsBackupOkay ? u"Backup war ERFOLGREICH!" : u"Backup war NICHT erfolgreich!");
+  run.report.Add(run.state.IsBackupOkay ? kBackupSucceeded : kBackupFailed);
   return passed;
 }
 

@@ -1,5 +1,7 @@
 #include "backup/FinishBackup.h"
 
+#include "backup/OutcomeTexts.h"
+
 #include "archive/EntryName.h"
 #include "backup/ArchivePlacement.h"
 #include "backup/BackupArchive.h"
@@ -19,9 +21,6 @@ namespace zn::backup {
 
 namespace {
 
-constexpr char16_t kSuccess[] = u"Backup war ERFOLGREICH!";
-constexpr char16_t kFailure[] = u"Backup war NICHT erfolgreich!";
-constexpr char16_t kStopped[] = u"Die Sicherung der Daten wurde abgebrochen!";
 constexpr uint64_t kSmallArchive = 10485760;
 constexpr int64_t kQuickRunSeconds = 15;
 
@@ -51,13 +50,13 @@ void PlaceAndRotate(AfterRunContext& run) {
   if (PlaceArchive(run, s.archivePath, s.backupFolder, false))
     s.archivePath = s.backupFolder + ArchiveFileName(s);
   if (!s.IsBackupOkay) {
-    run.observer.Notification(kFailure);
+    run.observer.Notification(kBackupFailed);
     return;
   }
   foundation::SettingsStore store(run.platform);
   const int keep = BackupsToKeep(s, foundation::Preferences(store).MaxBackups());
   RotateBackups(run, s.backupFolder, base, keep, s.archivePath);
-  run.observer.Notification(kSuccess);
+  run.observer.Notification(kBackupSucceeded);
   const std::u16string second =
       s.secondFolder.empty() ? std::u16string() : foundation::WithBackslash(s.secondFolder);
   if (!second.empty() && !text::EqualsNoCase(second, s.backupFolder) &&
@@ -90,7 +89,7 @@ std::u16string CloseReport(AfterRunContext& run, const FinishInput& input, const
       u"Benötigte Zeit: " + foundation::FormatElapsed(ElapsedSeconds(s, input)) + u" h" +
       text::Format(u" (%s Uhr - %s Uhr)", {ClockTime(locale, s.started), ClockTime(locale, input.finished)}));
   if (s.AllZipStop)
-    run.report.Add(kStopped);
+    run.report.Add(kBackupStopped);
   else if (!s.IsBackupOkay)
     run.report.Add(u"Backup war FEHLERHAFT!");
   std::u16string reportPath;
@@ -108,9 +107,9 @@ std::u16string CloseReport(AfterRunContext& run, const FinishInput& input, const
 // The final status, the locked files, the history log.
 void ShowOutcome(AfterRunContext& run, const FinishInput& input) {
   RunState& s = run.state;
-  std::u16string status = s.AllZipStop ? kStopped : s.IsBackupOkay ? kSuccess : kFailure;
+  std::u16string status = s.AllZipStop ? kBackupStopped : s.IsBackupOkay ? kBackupSucceeded : kBackupFailed;
   const StatusColour colour = !s.AllZipStop && s.IsBackupOkay ? StatusColour::Success : StatusColour::Failure;
-  if (s.AllZipStop && !s.unattended) run.ShowError(kStopped);
+  if (s.AllZipStop && !s.unattended) run.ShowError(kBackupStopped);
   if (!s.lockedFiles.empty()) {
     std::u16string list;
     for (const auto& file : s.lockedFiles) list += (list.empty() ? u"" : u"\r\n") + file;
@@ -143,7 +142,7 @@ void OfferFollowUps(AfterRunContext& run, const FinishInput& input, const AfterR
   if (input.shutDown) return;
   int answer = foundation::ShowMessageBox(
       run.platform.prompter,
-      std::u16string(kSuccess) +
+      std::u16string(kBackupSucceeded) +
           u"\r\n\r\nMöchten Sie die Sicherungsdatei im Windows Explorer anzeigen lassen?",
       foundation::kProductName, foundation::kMsgQuestion, foundation::kBtnYesNo);
   if (answer == platform::kIdYes)

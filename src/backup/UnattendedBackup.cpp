@@ -29,9 +29,6 @@
 namespace zn::backup {
 namespace {
 
-constexpr std::u16string_view kBrowserNames[] = {u"IE",   u"Firefox", u"Opera",   u"Safari", u"Chrome",
-                                                 u"Edge", u"EdgeDev", u"Vivaldi", u"Brave"};
-
 UnattendedResult NotStarted(platform::Platform& platform, std::u16string message) {
   foundation::ShowMessageBox(platform.prompter, message, {}, foundation::kMsgError, foundation::kBtnOk);
   UnattendedResult result;
@@ -49,7 +46,7 @@ ElementContext ContextOf(platform::Platform& platform, int outlookVersion) {
   ElementContext context;
   context.outlookVersion = outlookVersion;
   context.outlookInstalled = outlookVersion > 0;
-  for (auto name : kBrowserNames)
+  for (auto name : browsers::kBrowserNames)
     if (browsers::BrowserInstalled(platform, name)) context.browsers.emplace(name);
   if (context.browsers.count(u"Opera")) context.operaVersion = browsers::OperaVersion(platform);
   return context;

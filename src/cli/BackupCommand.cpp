@@ -1,5 +1,6 @@
 #include "cli/BackupCommand.h"
 
+#include "backup/OutcomeTexts.h"
 #include "backup/UnattendedBackup.h"
 #include "cli/OutlookSession.h"
 #include "livecopy/LiveCopyClient.h"
@@ -43,7 +44,8 @@ int RunBackupCommand(const Args& args, CliContext& context) {
   if (!result.started && !result.message.empty()) return kExitFailed;
   std::u16string out = u"\r\nSicherungsdatei: " + result.archivePath + u"\r\n";
   if (!result.reportPath.empty()) out += u"Bericht: " + result.reportPath + u"\r\n";
-  out += result.okay ? u"Status: Backup war ERFOLGREICH!\r\n" : u"Status: Backup war NICHT erfolgreich!\r\n";
+  out += std::u16string(u"Status: ") + (result.okay ? backup::kBackupSucceeded : backup::kBackupFailed) +
+         u"\r\n";
   context.console.Out(out);
   return result.okay ? kExitOk : kExitFailed;
 }

@@ -1,0 +1,10 @@
+#pragma once
+// How a backup ended, as the status line, the report, notifications and the console say it.
+
+namespace zn::backup {
+
+inline constexpr char16_t kBackupSucceeded[] = u"Backup war ERFOLGREICH!";
+inline constexpr char16_t kBackupFailed[] = u"Backup war NICHT erfolgreich!";
+inline constexpr char16_t kBackupStopped[] = u"Die Sicherung der Daten wurde abgebrochen!";
+
+}  // namespace zn::backup
