@@ -25,6 +25,12 @@ bool Unreadable(ErrorCode code) {
 
 }  // namespace
 
+std::u16string StoreFailureLine(const archive::ArchiveError& error) {
+  return text::Format(
+      u"Fehler beim Sichern der Datei %s! NativeError: %s und ErrorCode: %s",
+      {error.fileName(), text::IntText(error.nativeError()), text::IntText(static_cast<int>(error.code()))});
+}
+
 bool RunArchiveEvents::OnProgress(const archive::Progress& progress) {
   observer_.Percentage(static_cast<int>(progress.Percent()));
   if (tick_) tick_();
@@ -59,9 +65,7 @@ FailureAnswer RunArchiveEvents::OnFileFailure(const archive::ArchiveError& error
     state_.lockedFiles.push_back(file);
     return FailureAnswer::Skip;
   }
-  report_.Add(text::Format(
-      u"Fehler beim Sichern der Datei %s! NativeError: %s und ErrorCode: %s",
-      {file, text::IntText(error.nativeError()), text::IntText(static_cast<int>(error.code()))}));
+  report_.Add(StoreFailureLine(error));
   state_.IsBackupOkay = false;
   return FailureAnswer::Skip;
 }

@@ -13,6 +13,9 @@
 
 namespace zn::backup {
 
+// The report line of a file the archive engine could not store.
+std::u16string StoreFailureLine(const archive::ArchiveError& error);
+
 class RunArchiveEvents : public archive::ArchiveEvents {
  public:
   RunArchiveEvents(platform::Prompter& prompter, BackupReport& report, RunObserver& observer, RunState& state)

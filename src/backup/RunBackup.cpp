@@ -9,6 +9,8 @@
 #include "backup/ArchiveMetadata.h"
 #include "backup/BackupArchive.h"
 #include "backup/DriveWait.h"
+#include "backup/ElementTable.h"
+#include "backup/OpenWithRetry.h"
 #include "backup/SettingsElementSaver.h"
 #include "backup/SettingsElements.h"
 #include "browsers/BrowserBackup.h"
@@ -476,20 +478,18 @@ bool BackupRun::CheckSettingsArchive() {
     }
     platform_.system.Pause(kPrefsTryPause);
   }
-  std::u16string missing;
-  try {
-    archive::ZipReader reader(archive::ArchivePorts::Of(platform_), path);
-    for (const auto& name : olsFiles_) {
-      const bool found =
-          std::any_of(reader.Entries().begin(), reader.Entries().end(),
-                      [&](const auto& entry) { return text::EqualsNoCase(entry.FileName(), name); });
-      if (!found) missing += name + u"\r\n";
-    }
-  } catch (const archive::ArchiveError&) {
-    report_.Add(text::Format(u"FEHLER! Die Datei %s konnte nicht zur weiteren Verarbeitung geöffnet werden!",
-                             {path}));
+  AfterRunContext run{platform_, state_, report_, observer_};
+  const auto reader = OpenWithRetry(run, path);
+  if (!reader) {
     state_.IsBackupOkay = false;
     return false;
+  }
+  std::u16string missing;
+  for (const auto& name : olsFiles_) {
+    const bool found =
+        std::any_of(reader->Entries().begin(), reader->Entries().end(),
+                    [&](const auto& entry) { return text::EqualsNoCase(entry.FileName(), name); });
+    if (!found) missing += name + u"\r\n";
   }
   if (missing.empty()) return true;
   report_.Add(std::u16string(kTamperedPrefs) + missing);
@@ -573,9 +573,7 @@ bool BackupRun::WriteOuterArchive() {
       Cancelled(std::u16string(kUserCancel));
       return false;
     }
-    report_.Add(text::Format(u"Fehler beim Sichern der Datei %s! NativeError: %s und ErrorCode: %s",
-                             {error.fileName(), text::IntText(error.nativeError()),
-                              text::IntText(static_cast<int>(error.code()))}));
+    report_.Add(StoreFailureLine(error));
     state_.IsBackupOkay = false;
     return false;
   }
@@ -632,7 +630,7 @@ void BackupRun::AddDataFiles() {
     Picture(u"Filter", picture);
   }
   if (job_.outlookVersion > 11) {
-    report_.Add(u"Kontakt-Kategorien werden ab Outlook 2007 mit Datendatei gesichert");
+    report_.Add(std::u16string(FindElement(u"CBSave7")->note));
     Picture(u"Cats", picture);
   }
 }

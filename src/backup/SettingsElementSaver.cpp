@@ -17,7 +17,6 @@
 namespace zn::backup {
 namespace {
 
-constexpr std::u16string_view kKeyMissing = u"Registryzweig ist nicht vorhanden...";
 constexpr std::u16string_view kNoNotebooks =
     u"Es wurden keine OneNote Notizbücher gefunden bzw. muss OneNote zumindest noch einmal gestartet werden, "
     u"um "

@@ -116,7 +116,7 @@ std::vector<SettingsElement> SettingsElements(const SettingsContext& context) {
       {u"CBSave30",
        u"OutlookToday",
        u"Speichert Einstellungen der Outlook Heute-Startseite.",
-       u"Registryzweig ist nicht vorhanden...",
+       std::u16string(kKeyMissing),
        {Key(office(u"\\Software\\Microsoft\\Office\\%s\\Outlook\\Today"), u"OUTLOOK\\Today\\PREF_OTODAY.OLS"),
         NamedFile(office(u"\\Software\\Microsoft\\Office\\%s\\Outlook\\Today"), u"UserDefinedUrl",
                   u"OUTLOOK\\Today\\")}});
@@ -315,12 +315,12 @@ std::vector<SettingsElement> SettingsElements(const SettingsContext& context) {
   elements.push_back({u"CBSave38",
                       u"WordPrefs",
                       u"Speichert Word Einstellungen und zuletzt geöffnete Dokumente.",
-                      u"Registryzweig ist nicht vorhanden...",
+                      std::u16string(kKeyMissing),
                       {Key(office(u"\\Software\\Microsoft\\Office\\%s\\Word"), u"REGISTRY\\WORD.OLS")}});
   elements.push_back({u"CBSave39",
                       u"ExcelPrefs",
                       u"Speichert Excel Einstellungen und zuletzt geöffnete Dokumente.",
-                      u"Registryzweig ist nicht vorhanden...",
+                      std::u16string(kKeyMissing),
                       {Key(office(u"\\Software\\Microsoft\\Office\\%s\\Excel"), u"REGISTRY\\EXCEL.OLS")}});
   elements.push_back(
       {u"CBSave41",

@@ -3,6 +3,7 @@
 // inner archive "zntprefs.zip", in the order the run writes the elements.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "backup/BackupJob.h"
@@ -23,6 +24,9 @@ enum class SourceKind {
   JunkLists,         // junk-mail lists of the profile key `path` (junk-mail list file)
   AccountPasswords,  // passwords of the accounts below the account manager key `path`
 };
+
+// Reported for a registry key that does not exist, unless the element has a text of its own.
+inline constexpr std::u16string_view kKeyMissing = u"Registryzweig ist nicht vorhanden...";
 
 struct ElementSource {
   SourceKind kind = SourceKind::File;
