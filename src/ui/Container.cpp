@@ -10,6 +10,11 @@ Container::Container(Control& parent, std::u16string name, const Rect& bounds)
   CreateContainerHandle(0, 0);
 }
 
+Container::Container(Control& parent, std::u16string name, const Rect& bounds, DWORD style, DWORD exStyle)
+    : Control(parent, std::move(name), bounds) {
+  CreateContainerHandle(style, exStyle);
+}
+
 void Container::CreateContainerHandle(DWORD style, DWORD exStyle) {
   CreateHandle(OwnWindowClass(L"ZnPanel", 0), style | WS_CLIPCHILDREN, exStyle | WS_EX_CONTROLPARENT, u"");
 }

@@ -20,6 +20,8 @@ class Container : public Control {
 
  protected:
   explicit Container(std::u16string name) : Control(std::move(name)) {}
+  // With window styles of its own (a scroll bar, a sunken frame).
+  Container(Control& parent, std::u16string name, const Rect& bounds, DWORD style, DWORD exStyle);
   void CreateContainerHandle(DWORD style, DWORD exStyle);
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   // Paints the background; panels with a caption paint more.
