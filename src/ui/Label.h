@@ -20,6 +20,9 @@ class Label : public Control {
   void SetEllipsis(Ellipsis ellipsis);
   // "&" shown as it is instead of marking an accelerator (file names, paths, user text).
   void SetShowAmpersand(bool show) { SetStyleBits(SS_NOPREFIX, show); }
+  // The height the caption needs at the label's width, wrapped as the label wraps it, in design
+  // pixels (a note that may take two lines).
+  int NeededHeight() const;
 
  private:
   void UpdateTextStyle();

@@ -66,6 +66,7 @@ void PageControl::SetTabsVisible(bool visible) {
   tabsVisible_ = visible;
   SetStyleBits(WS_TABSTOP, visible);
   LayoutPages();
+  RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void PageControl::LayoutPages() {
@@ -101,8 +102,10 @@ TabSheet::~TabSheet() {
 }
 
 Color TabSheet::SurfaceColor() const {
-  // The themed tab body is the window colour; classic tabs are button face.
-  if (BackColor().IsDefault() && OwnerForm().GetPalette().systemColors && IsAppThemed())
+  // The themed tab body is the window colour; classic tabs are button face. Pages without tabs
+  // are part of the surface around them.
+  if (BackColor().IsDefault() && pages_.TabsVisible() && OwnerForm().GetPalette().systemColors &&
+      IsAppThemed())
     return Color{GetSysColor(COLOR_WINDOW)};
   return Container::SurfaceColor();
 }

@@ -1,0 +1,15 @@
+#include "app/wizard/WizardReportCard.h"
+
+#include "app/wizard/WizardLayout.h"
+
+namespace zn::app::wizard {
+
+WizardReportCard::WizardReportCard(ui::CardPanel& panel)
+    : WizardCard(panel, u"CardReport", u"09 Report", u"LblTitleReport", u"Report"),
+      Memo1(*this, u"Memo1", {ui::kMargin, kContentTop, kInner, kCardHeight - ui::kMargin - kContentTop},
+            false) {
+  Memo1.SetReadOnly(true);
+  Memo1.SetFont({.face = u"Courier New"});
+}
+
+}  // namespace zn::app::wizard
