@@ -214,6 +214,20 @@ void Control::SetBounds(const Rect& bounds) {
   PlaceWindow();
 }
 
+int Control::CaptionHeight(int width, bool wrapped, bool prefix) const {
+  RECT area{0, 0, width, 0};
+  const std::wstring text = platform::Wide(Caption());
+  UINT format = DT_CALCRECT | DT_EDITCONTROL | (wrapped ? DT_WORDBREAK : DT_SINGLELINE);
+  if (!prefix) format |= DT_NOPREFIX;
+  HDC dc = GetDC(hwnd_);
+  HGDIOBJ old = SelectObject(dc, form_->FontFor(font_));
+  DrawTextW(dc, text.empty() ? L" " : text.c_str(), -1, &area, format);
+  SelectObject(dc, old);
+  ReleaseDC(hwnd_, dc);
+  const int dpi = form_->Dpi();
+  return (area.bottom * kDesignDpi + dpi - 1) / dpi;
+}
+
 void Control::PlaceWindow() {
   if (!hwnd_ || !parent_) return;
   placed_ = form_->Scale(bounds_);

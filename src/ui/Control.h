@@ -75,6 +75,9 @@ class Control : public Component {
   void DestroyHandle();
   void SetStyleBits(DWORD bits, bool on);
   int Scale(int designPixels) const;
+  // The height of the caption in the control's font, wrapped at `width` screen pixels (or on one
+  // line when not wrapped), in design pixels; prefix: "&" marks an accelerator.
+  int CaptionHeight(int width, bool wrapped, bool prefix) const;
   // Radio buttons after the first of their group; every other control starts a group of its own,
   // so that arrow keys and automatic radio buttons stay within their group.
   bool continuesGroup_ = false;

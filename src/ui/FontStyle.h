@@ -10,8 +10,9 @@ struct FontStyle {
   bool bold = false;
   bool italic = false;
   bool underline = false;
-  int points = 0;         // 0: the form's size
-  std::u16string face{};  // empty: the form's face
+  int points = 0;           // 0: the form's size
+  std::u16string face{};    // empty: the form's face
+  bool fixedPitch = false;  // where the face is missing, another one with letters of equal width
   bool operator==(const FontStyle&) const = default;
 };
 

@@ -106,6 +106,7 @@ HFONT Form::FontFor(const FontStyle& style) {
   font.lfUnderline = resolved.underline;
   font.lfCharSet = DEFAULT_CHARSET;
   font.lfQuality = CLEARTYPE_QUALITY;
+  if (resolved.fixedPitch) font.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;
   std::wstring face = platform::Wide(resolved.face);
   face.copy(font.lfFaceName, LF_FACESIZE - 1);
   HFONT handle = CreateFontIndirectW(&font);

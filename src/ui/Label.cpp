@@ -1,9 +1,5 @@
 #include "ui/Label.h"
 
-#include "platform/win32/Wide.h"
-#include "ui/Form.h"
-#include "ui/portable/Dpi.h"
-
 namespace zn::ui {
 
 Label::Label(Control& parent, std::u16string name, const Rect& bounds, std::u16string_view caption)
@@ -29,18 +25,8 @@ void Label::SetEllipsis(Ellipsis ellipsis) {
 int Label::NeededHeight() const {
   RECT area{};
   GetClientRect(Handle(), &area);
-  area.bottom = 0;
-  const std::wstring text = platform::Wide(Caption());
-  UINT format = DT_CALCRECT | DT_EDITCONTROL;
-  if (wrap_ && align_ == TextAlign::Left && ellipsis_ == Ellipsis::None) format |= DT_WORDBREAK;
-  if (GetWindowLongW(Handle(), GWL_STYLE) & SS_NOPREFIX) format |= DT_NOPREFIX;
-  HDC dc = GetDC(Handle());
-  HGDIOBJ old = SelectObject(dc, OwnerForm().FontFor(Font()));
-  DrawTextW(dc, text.empty() ? L" " : text.c_str(), -1, &area, format);
-  SelectObject(dc, old);
-  ReleaseDC(Handle(), dc);
-  const int dpi = OwnerForm().Dpi();
-  return (area.bottom * kDesignDpi + dpi - 1) / dpi;
+  const bool wrapped = wrap_ && align_ == TextAlign::Left && ellipsis_ == Ellipsis::None;
+  return CaptionHeight(area.right, wrapped, !(GetWindowLongW(Handle(), GWL_STYLE) & SS_NOPREFIX));
 }
 
 void Label::UpdateTextStyle() {

@@ -17,6 +17,9 @@ class ToggleButton : public Control {
   virtual void SetChecked(bool checked);
   // Long captions wrap onto further lines.
   void SetWordWrap(bool wrap) { SetStyleBits(BS_MULTILINE, wrap); }
+  // The height the caption needs beside the box or circle at the control's width, wrapped when
+  // word wrap is on, in design pixels.
+  int NeededHeight() const;
 
  protected:
   ToggleButton(Control& parent, std::u16string name, const Rect& bounds)

@@ -8,7 +8,7 @@ namespace {
 using ui::kButtonHeight, ui::kMargin;
 using ui::Rect;
 
-constexpr int kPanelHeight = 132;
+constexpr int kPanelHeight = 118;
 constexpr int kPanelTop = kCardHeight - ui::kMargin - kPanelHeight;
 constexpr int kTextHeight = kPanelTop - ui::kGroupGap - kContentTop;
 constexpr int kButtonWidth = 130;

@@ -54,6 +54,7 @@ std::optional<ui::GroupBox> Group(ui::Control& card, ElementCard kind, bool brow
 WizardElementCard::Row::Row(ui::Control& card, const backup::ElementDef& element)
     : element(element),
       box(card, std::u16string(element.checkBox), {kMargin, 0, kInner, kCheckHeight}, element.caption, true) {
+  box.SetWordWrap(true);
   if (element.note.empty()) return;
   note.emplace(card, std::u16string(element.checkBox) + u"Note",
                ui::Rect{kMargin, 0, kInner, ui::kLabelHeight}, element.note);
@@ -123,14 +124,17 @@ int WizardElementCard::ArrangeColumn(bool browsers, int left, int width, int top
     if (IsBrowser(row.element) != browsers) continue;
     const int indent = row.element.rule == backup::OfferRule::AccountPasswords ? kSubIndent : 0;
     if (row.box.Visible()) {
-      row.box.SetBounds({left + indent, top, width - indent, kCheckHeight});
-      top += kRowPitch;
+      ui::CheckBox& box = row.box;
+      box.SetBounds({left + indent, top, width - indent, kCheckHeight});
+      const int height = std::max(kCheckHeight, box.NeededHeight() + kCheckHeight - ui::kLabelHeight);
+      box.SetBounds({left + indent, top, width - indent, height});
+      top += height + kRowPitch - kCheckHeight;
     } else if (row.note && row.note->Visible()) {
       ui::Label& note = *row.note;
       note.SetBounds({left + kNoteIndent, top + 1, width - kNoteIndent, ui::kLabelHeight});
       const int height = std::max(ui::kLabelHeight, note.NeededHeight());
       note.SetBounds({left + kNoteIndent, top + 1, width - kNoteIndent, height});
-      top += std::max(kRowPitch, height + kRowPitch - ui::kLabelHeight);
+      top += height + kRowPitch - ui::kLabelHeight;
     }
   }
   return top;

@@ -8,7 +8,7 @@ namespace {
 using ui::kButtonHeight, ui::kGap, ui::kMargin;
 using ui::Rect;
 
-constexpr int kButtonWidth = 140;  // "Ordner hinzufügen..." needs more than the standard width
+constexpr int kButtonWidth = 150;  // "Ordner hinzufügen..." needs more than the standard width
 constexpr int kListTop = kContentTop + 38 + ui::kLabelHeight + ui::kLabelGap;
 constexpr int kListWidth = kInner - kButtonWidth - ui::kGroupGap;
 constexpr int kButtonLeft = kRight - kButtonWidth;

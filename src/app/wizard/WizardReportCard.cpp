@@ -9,7 +9,7 @@ WizardReportCard::WizardReportCard(ui::CardPanel& panel)
       Memo1(*this, u"Memo1", {ui::kMargin, kContentTop, kInner, kCardHeight - ui::kMargin - kContentTop},
             false) {
   Memo1.SetReadOnly(true);
-  Memo1.SetFont({.face = u"Courier New"});
+  Memo1.SetFont({.face = u"Courier New", .fixedPitch = true});
 }
 
 }  // namespace zn::app::wizard

@@ -35,8 +35,8 @@ constexpr Rect UnitAfter(const Rect& number) {
 }
 
 constexpr Rect kEveryDays = Choice(1, 76);
-constexpr int kWeekChoices = 3;  // the weekly choices below the weekdays
-constexpr Rect kEveryWeeks{4, 8 + kWeekChoices * 26 + 26, 76, kCheckHeight};
+constexpr int kWeekChoicesTop = 64;  // below the row of weekdays
+constexpr Rect kEveryWeeks{4, kWeekChoicesTop + 26, 76, kCheckHeight};
 constexpr Rect kPeriodNumber{118, 5, kNumberWidth, kEditHeight};
 constexpr int kListTop = 26;
 constexpr int kListHeight = kPages.height - kListTop - 4;
@@ -91,8 +91,7 @@ WizardTaskCard::WizardTaskCard(ui::CardPanel& panel)
       LblWeekdays(tabWoche, u"LblWeekdays", {4, 8, kPages.width - 8, kLabelHeight},
                   u"An diesen Wochentagen:"),
       Weekdays(MakeWeekdays(tabWoche)),
-      rbJedeWoche(tabWoche, u"rbJedeWoche", {4, 8 + kWeekChoices * 26, 100, kCheckHeight}, u"&jede Woche",
-                  true),
+      rbJedeWoche(tabWoche, u"rbJedeWoche", {4, kWeekChoicesTop, 100, kCheckHeight}, u"&jede Woche", true),
       rbAlleWochen(tabWoche, u"rbAlleWochen", kEveryWeeks, u"ode&r alle"),
       edWeeklyWeeks(tabWoche, u"edWeeklyWeeks", NumberAfter(kEveryWeeks), u"2"),
       LblWochen(tabWoche, u"LblWochen", UnitAfter(NumberAfter(kEveryWeeks)), u"Wochen"),
