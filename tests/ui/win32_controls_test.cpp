@@ -5,6 +5,8 @@
 #include <commctrl.h>
 
 #include "UiTest.h"
+#include "ui/CheckBox.h"
+#include "ui/Label.h"
 #include "ui/Style.h"
 
 namespace zn::ui {
@@ -155,6 +157,47 @@ TEST_F(GalleryTest, DisabledAndHiddenControlsCannotBeUsed) {
   gallery_.CardFields.SetEnabled(false);  // a disabled parent disables what it holds
   EXPECT_FALSE(driver_.IsEnabled(u"EditComment"));
   EXPECT_THROW(driver_.Type(u"EditComment", u"x"), DriverError);
+}
+
+// Notes and check boxes laid out one under the other ask how high their captions are.
+TEST_F(UiTest, CaptionsTellTheHeightTheyNeedAtTheirWidth) {
+  Form form(nullptr, u"THeights", FormOptions{.caption = u"Höhen", .clientSize = {300, 200}, .dpi = 144});
+  constexpr char16_t kLong[] =
+      u"Word Schnellbausteine / Autotexte und Formatvorlagen werden erst ab Office 2007 genutzt";
+  Label oneLine(form, u"LblShort", {11, 11, 280, 15}, u"Journaloptionen");
+  Label note(form, u"LblNote", {11, 40, 200, 15}, kLong);
+  const int line = oneLine.NeededHeight();
+  EXPECT_GT(line, 8);
+  EXPECT_LE(line, 15);
+  EXPECT_GE(note.NeededHeight(), 2 * line);
+  note.SetWordWrap(false);
+  EXPECT_EQ(note.NeededHeight(), line);
+  note.SetWordWrap(true);
+  note.SetBounds({11, 40, 280, 15});  // wider: fewer lines
+  EXPECT_LT(note.NeededHeight(), Label(form, u"LblNarrow", {11, 80, 120, 15}, kLong).NeededHeight());
+
+  CheckBox box(form, u"CBSave33", {11, 120, 200, 17},
+               u"Word &Schnellbausteine und Formatvorlagen (ab Office 2007)");
+  EXPECT_EQ(box.NeededHeight(), line);  // one line while it does not wrap
+  box.SetWordWrap(true);
+  EXPECT_GE(box.NeededHeight(), 2 * line);
+}
+
+// A report in a face the computer lacks still lines its columns up.
+TEST_F(UiTest, AFixedPitchFontStandsInForAMissingFace) {
+  Form form(nullptr, u"TFonts", FormOptions{.caption = u"Schriften", .clientSize = {100, 100}});
+  auto fixed = [&form](const FontStyle& style) {
+    HDC dc = GetDC(form.Handle());
+    HGDIOBJ old = SelectObject(dc, form.FontFor(style));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    SelectObject(dc, old);
+    ReleaseDC(form.Handle(), dc);
+    return (metrics.tmPitchAndFamily & TMPF_FIXED_PITCH) == 0;  // the bit means "variable"
+  };
+  EXPECT_TRUE(fixed({.face = u"Keine Solche Schrift", .fixedPitch = true}));
+  EXPECT_FALSE(fixed({.face = u"Keine Solche Schrift"}));
+  EXPECT_FALSE(fixed({}));
 }
 
 }  // namespace
