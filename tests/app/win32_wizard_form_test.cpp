@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 
 #include "app/wizard/TWizardDlg.h"
 #include "backup/ArchiveMetadata.h"
@@ -135,7 +136,7 @@ TEST_F(WizardFormTest, ButtonsFieldsAndHintsStartAsTheWizardNeedsThem) {
       {u"BtnSaveBatch", u"Aufgabenplaner"},
       {u"btnSaveLink", u"&Verknüpfung"},
       {u"btnCreateTask", u"Anlegen"},
-      {u"chkShutDown", u"Nach erfolgreicher Sicherung den Rechner &herunterfahren"},
+      {u"chkShutDown", u"&Nach erfolgreicher Sicherung den Rechner herunterfahren"},
       {u"chkAllPST", u"beim automatisierten Backup immer alle aktiven Datendateien sichern"},
   };
   for (auto [name, caption] : captions) EXPECT_EQ(driver_.Caption(name), caption) << ui::UiDriver::Utf8(name);
@@ -443,6 +444,24 @@ void ExpectInside(ui::UiDriver& driver, const ui::Card& card) {
   }
 }
 
+// Alt and a letter reaches one control: no two shown controls of our own captions share it (the
+// element table's captions are given).
+void ExpectOwnAcceleratorsUnique(TWizardDlg& wizard) {
+  std::map<char16_t, std::u16string> taken;
+  for (ui::Component* component : wizard.Components()) {
+    auto* control = dynamic_cast<ui::Control*>(component);
+    if (!control || !control->Showing() || ArrangedByItsCaption(*control)) continue;
+    if (dynamic_cast<ui::Edit*>(control) || dynamic_cast<ui::Container*>(control)) continue;
+    const bool plainText =
+        dynamic_cast<ui::Label*>(control) && (GetWindowLongW(control->Handle(), GWL_STYLE) & SS_NOPREFIX);
+    if (plainText) continue;
+    const char16_t letter = ui::MnemonicOf(control->Caption());
+    if (!letter) continue;
+    auto [at, added] = taken.emplace(letter, control->Name());
+    EXPECT_TRUE(added) << ui::UiDriver::Utf8(at->second) << " / " << ui::UiDriver::Utf8(control->Name());
+  }
+}
+
 void ExpectCardsLaidOut(TWizardDlg& wizard, ui::UiDriver& driver) {
   for (int index = 0; index < wizard.CardPanel.CardCount(); ++index) {
     SCOPED_TRACE(index);
@@ -450,6 +469,7 @@ void ExpectCardsLaidOut(TWizardDlg& wizard, ui::UiDriver& driver) {
     const ui::Card& card = wizard.CardPanel.CardAt(index);
     ExpectNoOverlap(driver, card);
     ExpectInside(driver, card);
+    ExpectOwnAcceleratorsUnique(wizard);
   }
   for (ui::Component* component : wizard.Components())
     if (auto* control = dynamic_cast<ui::Control*>(component)) ExpectCaptionFits(*control);

@@ -25,7 +25,7 @@ WizardBackupCard::WizardBackupCard(ui::CardPanel& panel)
                  u""),
       ProgressBackup(*this, u"ProgressBackup", {kMargin, kProgressTop, kInner, kProgressHeight}),
       chkShutDown(*this, u"chkShutDown", {kMargin, kShutDownTop, kInner, ui::kCheckHeight},
-                  u"Nach erfolgreicher Sicherung den Rechner &herunterfahren") {
+                  u"&Nach erfolgreicher Sicherung den Rechner herunterfahren") {
   LblStatus.SetShowAmpersand(true);
   LblStatus.SetEllipsis(ui::Ellipsis::Path);
   lblPercent.SetAlignment(ui::TextAlign::Right);
