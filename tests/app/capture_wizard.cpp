@@ -67,6 +67,8 @@ class Capture {
     Card(TWizardDlg::kCardReport, u"wizard-report");
     wizard_.btnPrint.SetVisible(false);
     wizard_.CardTask.edtaskName.SetText(u"Zentrova Sicherung Anna");
+    wizard_.CardTask.dtpStartDate.SetValue({.year = 2024, .month = 6, .day = 17});
+    wizard_.CardTask.dtpStartTime.SetValue({.year = 2024, .month = 6, .day = 17, .hour = 18, .minute = 30});
     Card(TWizardDlg::kCardTask, u"wizard-task");
     const char16_t* pages[] = {u"wizard-task-periodic", u"wizard-task-daily", u"wizard-task-weekly",
                                u"wizard-task-monthly"};
