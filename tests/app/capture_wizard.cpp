@@ -119,6 +119,7 @@ class Capture {
           u"C:\\Users\\Anna\\Documents\\Vereine\\Mitglieder & Beiträge.docx"})
       wizard_.CardOwnFiles.FileBox.Add({entry});
     wizard_.CardOwnFiles.ChkRemFiles.SetChecked(true);
+    wizard_.CardOwnFiles.LblWait.SetVisible(true);
   }
 
   void FillSelectionEnd() {

@@ -287,6 +287,8 @@ TEST_F(WizardFormTest, EveryStatusKeyOfTheRunReachesItsOverviewLine) {
     EXPECT_EQ(overview.Find(element.statusKey)->definition.checkBox, element.checkBox);
   }
   EXPECT_EQ(driver_.Caption(u"LblOvPop3"), u"E-Mail-Konten");
+  overview.SetCaption(u"EdgeChrome", u"Microsoft &Edge (Chromium) Favoriten, Top-Sites, Verlauf");
+  EXPECT_EQ(driver_.Caption(u"LblOvEdge"), u"Microsoft Edge (Chromium) Favoriten, Top-Sites, Verlauf");
   EXPECT_EQ(driver_.Caption(u"LblOvSignaturen"), u"Signaturen inkl. eingebundener Grafiken und vCards");
 }
 
@@ -466,8 +468,9 @@ void ExpectCardsLaidOut(TWizardDlg& wizard, ui::UiDriver& driver) {
   for (int index = 0; index < wizard.CardPanel.CardCount(); ++index) {
     SCOPED_TRACE(index);
     wizard.CardPanel.SetActiveCard(index);
+    wizard.btnPrint.SetVisible(index == TWizardDlg::kCardReport);  // "Drucken" shows with the report
     const ui::Card& card = wizard.CardPanel.CardAt(index);
-    ExpectNoOverlap(driver, card);
+    ExpectNoOverlap(driver, wizard);  // the band, the shown card and the buttons
     ExpectInside(driver, card);
     ExpectOwnAcceleratorsUnique(wizard);
   }
@@ -483,6 +486,8 @@ class WizardLayoutTest : public WizardFormTest, public ::testing::WithParamInter
 TEST_P(WizardLayoutTest, EveryCaptionFitsAndNothingCoversAnything) {
   wizard_.CardPanel.SetActiveCard(TWizardDlg::kCardAutomat);
   wizard_.CardAutomat.PnlAutomat.SetVisible(true);
+  wizard_.CardOwnFiles.LblWait.SetVisible(true);
+  wizard_.CardDataFiles.chkAllPST.SetVisible(true);
   for (int version : {16, 11, 12}) {
     SCOPED_TRACE(version);
     ShowOffers(wizard_, Outlook(version));

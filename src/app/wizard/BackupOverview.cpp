@@ -4,6 +4,7 @@
 #include "ui/ImageCodec.h"
 #include "ui/portable/Dpi.h"
 #include "ui/portable/Metrics.h"
+#include "ui/portable/Mnemonic.h"
 
 namespace zn::app::wizard {
 namespace {
@@ -84,6 +85,10 @@ void BackupOverview::ClearPictures() {
     line.picture.Clear();
     line.picture.SetTag(-1);
   }
+}
+
+void BackupOverview::SetCaption(std::u16string_view statusKey, std::u16string_view caption) {
+  if (Line* line = Find(statusKey)) line->caption.SetCaption(ui::StripMnemonic(caption));
 }
 
 void BackupOverview::ShowLine(std::u16string_view statusKey, bool shown) {

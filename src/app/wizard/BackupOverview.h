@@ -33,6 +33,9 @@ class BackupOverview {
   // the picture.
   void SetPicture(std::u16string_view statusKey, int status);
   void ClearPictures();
+  // The caption of a line; an element box's caption may be given as it is ("Microsoft &Edge ..."):
+  // its accelerator mark is dropped.
+  void SetCaption(std::u16string_view statusKey, std::u16string_view caption);
   // Shows or hides a line; a group heading shows while one of its lines does.
   void ShowLine(std::u16string_view statusKey, bool shown);
   void ScrollToTop() { Box.ScrollTo(0); }

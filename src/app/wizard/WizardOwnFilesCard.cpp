@@ -33,9 +33,12 @@ WizardOwnFilesCard::WizardOwnFilesCard(ui::CardPanel& panel)
       BtnAddFiles(*this, u"BtnAddFiles", SideButton(0), u"&Dateien hinzufügen..."),
       BtnAddFolder(*this, u"BtnAddFolder", SideButton(1), u"&Ordner hinzufügen..."),
       BtnRemoveFile(*this, u"BtnRemoveFile", SideButton(2), u"&Entfernen"),
+      LblWait(*this, u"LblWait", {kButtonLeft, SideButton(3).top + ui::kGroupGap, kButtonWidth, 60},
+              u"Bitte warten, die zu sichernden Dateien werden ermittelt..."),
       ChkRemFiles(*this, u"ChkRemFiles", {kMargin, kBottomRow + 3, kInner, ui::kCheckHeight},
                   u"Liste der eigenen Dateien für die nächste Sicherung &merken") {
   LblOwnFilesInfo.SetWordWrap(true);
+  LblWait.SetVisible(false);
 }
 
 }  // namespace zn::app::wizard

@@ -19,6 +19,7 @@ class WizardOwnFilesCard : public WizardCard {
   ui::Button BtnAddFiles;
   ui::Button BtnAddFolder;
   ui::Button BtnRemoveFile;
+  ui::Label LblWait;  // "Bitte warten, ..." while the files are counted; hidden
   ui::CheckBox ChkRemFiles;
 };
 
