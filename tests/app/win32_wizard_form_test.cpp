@@ -16,6 +16,7 @@
 #include "platform/win32/Wide.h"
 #include "ui/Image.h"
 #include "ui/RadioButton.h"
+#include "ui/Style.h"
 #include "ui/UiSession.h"
 #include "ui/driver/UiDriver.h"
 #include "ui/portable/Mnemonic.h"
@@ -235,6 +236,28 @@ TEST_F(WizardFormTest, AHiddenBoxGivesItsPlaceToItsNoteOrToTheNextBox) {
   EXPECT_FALSE(driver_.IsVisible(u"CBSave31Note"));
   EXPECT_LT(driver_.PlacedRect(u"CBSave34").top, oneNote.top);
   EXPECT_EQ(driver_.Caption(u"CBSave35"), u"Microsoft &Edge (Chromium) Favoriten, Top-Sites, Verlauf");
+}
+
+// The brightness of the band pictogram's most opaque pixel: white on dark bands, black on light
+// ones.
+int PictogramBrightness(const ui::Bitmap& picture) {
+  uint32_t most = 0;
+  for (uint32_t pixel : picture.pixels)
+    if ((pixel >> 24) > (most >> 24)) most = pixel;
+  return ui::ColorOfPixel(most).red();
+}
+
+TEST_F(WizardFormTest, TheBandPictureFollowsTheStyleAndTheAutomation) {
+  const ui::Bitmap backup = wizard_.ImgHeader.Picture();
+  EXPECT_EQ(backup.width, wizard_.Scale(32));
+  EXPECT_GT(PictogramBrightness(backup), 200);
+  wizard_.SetAutomationLook(true);
+  EXPECT_NE(wizard_.ImgHeader.Picture().pixels, backup.pixels);
+  ui::SetApplicationStyle(u"Windows10");  // a light grey band
+  EXPECT_LT(PictogramBrightness(wizard_.ImgHeader.Picture()), 60);
+  ui::SetApplicationStyle(u"Windows");
+  wizard_.SetAutomationLook(false);
+  EXPECT_EQ(wizard_.ImgHeader.Picture().pixels, backup.pixels);
 }
 
 TEST_F(WizardFormTest, TheStartCardOffersTheBackupWithoutOutlook) {
