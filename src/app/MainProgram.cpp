@@ -31,7 +31,6 @@ namespace {
 
 namespace keys = foundation::keys;
 
-constexpr char16_t kNoPrinter[] = u"Es wurde kein Drucker gefunden bzw. er wurde nicht korrekt installiert!";
 constexpr char16_t kNoMailClient[] =
     u"Der Sicherungsreport konnte nicht per E-Mail versendet werden: Auf diesem Rechner ist kein "
     u"E-Mail-Programm "
@@ -76,7 +75,8 @@ MainProgram::MainProgram(const ProgramPorts& ports, std::vector<std::u16string> 
       settings_(ports.platform),
       arguments_(std::move(arguments)),
       startFolder_(WithBackslash(std::move(startFolder))),
-      dpi_(dpi) {}
+      dpi_(dpi),
+      reportPrinting_(ports.printer, ports.platform.prompter) {}
 
 MainProgram::~MainProgram() = default;
 
@@ -171,7 +171,7 @@ void MainProgram::RunUnattended(const std::vector<outlook::TOutlookInstall>& ins
   }
   livecopy::LiveCopyClient liveCopy(platform_, ports_.pipes, [](const std::u16string&) {});
   options.liveCopy = &liveCopy;
-  options.services = {.hints = this, .printer = nullptr, .mailer = this, .shutdown = this};
+  options.services = {.hints = this, .printer = &reportPrinting_, .mailer = this, .shutdown = this};
   UnattendedObserver observer(*this);
   backup::RunUnattendedBackup(platform_, start_.strSchedulerParam, options, observer);
   wizardOpen_ = false;
@@ -200,7 +200,7 @@ void MainProgram::About() {
 
 void MainProgram::PrinterSetup() {
   if (ui::ShowPrinterSetup(window_.get()) == ui::PrinterSetupResult::NoPrinter)
-    foundation::ShowMessageBox(platform_.prompter, kNoPrinter, u"", foundation::kMsgError,
+    foundation::ShowMessageBox(platform_.prompter, std::u16string(kNoPrinter), u"", foundation::kMsgError,
                                foundation::kBtnOk);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ReportPrinting.h"
 #include "app/StartArguments.h"
 #include "app/TStartDlg.h"
 #include "app/TSyncingDlg.h"
@@ -20,6 +21,7 @@
 #include "platform/NamedPipes.h"
 #include "platform/Notifier.h"
 #include "platform/Platform.h"
+#include "platform/Printer.h"
 #include "platform/ShellLauncher.h"
 #include "platform/Shutdown.h"
 
@@ -32,6 +34,7 @@ struct ProgramPorts {
   platform::Notifier& notifier;
   platform::Shutdown& shutdown;
   platform::NamedPipes& pipes;
+  platform::Printer& printer;
 };
 
 class MainProgram : private outlook::VersionChoiceUi,
@@ -100,6 +103,7 @@ class MainProgram : private outlook::VersionChoiceUi,
   std::vector<outlook::TOutlookInstall> installs_;
   bool wizardOpen_ = false;
 
+  ReportPrinting reportPrinting_;
   std::unique_ptr<TStartDlg> window_;
   std::unique_ptr<TSyncingDlg> waitWindow_;
 };

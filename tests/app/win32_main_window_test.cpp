@@ -13,6 +13,7 @@
 #include "platform/win32/Win32VersionResources.h"
 #include "support/FakePlatform.h"
 #include "support/FakeShellLauncher.h"
+#include "support/RecordingPrinter.h"
 #include "support/ScriptedPipes.h"
 #include "support/TempFolder.h"
 #include "ui/Style.h"
@@ -74,9 +75,9 @@ class MainWindowTest : public ::testing::Test {
 
   // The program started with the arguments and its window shown, the posted first action done.
   MainProgram& Start(std::vector<std::u16string> arguments) {
-    program_ =
-        std::make_unique<MainProgram>(ProgramPorts{platform_, launcher_, mail_, notifier_, shutdown_, pipes_},
-                                      std::move(arguments), u"C:\\Users\\Anna");
+    program_ = std::make_unique<MainProgram>(
+        ProgramPorts{platform_, launcher_, mail_, notifier_, shutdown_, pipes_, printer_},
+        std::move(arguments), u"C:\\Users\\Anna");
     EXPECT_TRUE(program_->Start());
     driver_ = std::make_unique<ui::UiDriver>(program_->Window());
     program_->Window().Show();
@@ -98,6 +99,7 @@ class MainWindowTest : public ::testing::Test {
   RecordingNotifier notifier_;
   NoShutdown shutdown_;
   test::ScriptedPipes pipes_;
+  test::RecordingPrinter printer_;
   std::unique_ptr<MainProgram> program_;
   std::unique_ptr<ui::UiDriver> driver_;
 };
