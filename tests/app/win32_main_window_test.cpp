@@ -6,6 +6,7 @@
 
 #include "app/MainProgram.h"
 #include "app/TFirefoxDlg.h"
+#include "app/TOutlookVersionDlg.h"
 #include "app/TPasswortEncryptDlg.h"
 #include "archive/ZipWriter.h"
 #include "foundation/SettingKeys.h"
@@ -270,6 +271,44 @@ TEST(FirefoxPairing, DefaultReleaseProfilePreselectedAndOkOnlyWithBothChoices) {
   });
   EXPECT_EQ(dialog.ShowModal(), ui::ModalResult::Ok);
   EXPECT_EQ(answers.Pending(), 0u);
+}
+
+TEST(OutlookVersionChoice, TheButtonChosenAndTheRememberBoxAreTheAnswer) {
+  const outlook::VersionChoiceRequest request{u"Auswahl der Outlook Version",
+                                              u"Es sind zwei Outlook-Versionen installiert.",
+                                              u"Auswahl merken",
+                                              {u"Outlook ab 2016 (64 Bit)", u"Outlook 2010 (32 Bit)"}};
+  struct Case {
+    const char* what;
+    std::function<void(ui::UiDriver&)> answer;
+    int button;
+    bool remember;
+  };
+  const Case cases[] = {
+      {"older one, remembered",
+       [](ui::UiDriver& d) {
+         d.SetChecked(u"ChkRemember", true);
+         d.Click(u"BtnVersion2");
+       },
+       1, true},
+      {"Enter takes the newer one", [](ui::UiDriver& d) { d.PressKeys(u"Enter"); }, 0, false},
+      {"closed through the window", [](ui::UiDriver& d) { d.GetForm().Close(); }, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TOutlookVersionDlg dialog(nullptr, request);
+    ui::DialogAnswers answers;
+    answers.Form(u"TOutlookVersionDlg", [&](ui::UiDriver& choice) {
+      EXPECT_EQ(choice.GetForm().Caption(), u"Auswahl der Outlook Version");
+      EXPECT_EQ(choice.Caption(u"BtnVersion1"), u"Outlook ab 2016 (64 Bit)");
+      EXPECT_EQ(choice.Caption(u"BtnVersion2"), u"Outlook 2010 (32 Bit)");
+      c.answer(choice);
+    });
+    dialog.ShowModal();
+    EXPECT_EQ(dialog.Answer().button, c.button);
+    EXPECT_EQ(dialog.Answer().remember, c.remember);
+    EXPECT_EQ(answers.Pending(), 0u);
+  }
 }
 
 TEST(PasswordPrompt, EnterIsOkAndCancelIsCancel) {
