@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "app/wizard/TaskCardInput.h"
+#include "app/wizard/WizardSelection.h"
 #include "app/wizard/WizardView.h"
 #include "app/wizard/WizardViewState.h"
 #include "automation/TaskFile.h"
@@ -24,6 +25,7 @@
 #include "backup/BackupSelection.h"
 #include "backup/DataFileList.h"
 #include "backup/OwnFileList.h"
+#include "backup/UnattendedBackup.h"
 #include "foundation/SettingsStore.h"
 #include "livecopy/LiveCopyClient.h"
 #include "outlook/MailProfile.h"
@@ -124,49 +126,53 @@ class WizardFlow {
   class RunDisplay;
   struct RunContext;
 
-  // Start.
-  void ReadStartSettings();
+  // Start (WizardFlow.cpp).
   void ListProfiles();
-  bool ReadTask();
   void StartWithoutOutlook();
   void StartUnattended();
-  std::u16string CaptionText() const;
+  void GiveUpAtDrive();
 
-  // Navigation.
+  // Navigation (WizardFlow.cpp).
   void GoTo(WizardCard card);
-  void EnterCard(WizardCard card);
   void Buttons();
+  void EnterCard(WizardCard card);
+  bool CloseQuestion(const char16_t* question);
+
+  // The cards (WizardFlowCards.cpp).
   bool LeaveProfileCard();
-  bool LeaveDataFileCard();
-  bool LeaveOfficeBrowserCard();
-  bool LeaveOwnFilesCard();
+  void UseNoOutlookProfile();
   void EnterDataFileCard();
+  bool LeaveDataFileCard();
   void EnterElementCards();
+  bool LeaveOfficeBrowserCard();
+  void EnterOwnFilesCard();
+  bool LeaveOwnFilesCard();
   void EnterAutomatCard();
-  void EnterBackupCard();
-  bool CheckPassword();
-  bool CheckFreeSpace();
-  void ShowDataFileHints();
+  bool CheckFreeSpace(bool offerPreferences);
+  void Remember();
+  void SyncElements();
+  void SyncDataFiles();
+  void FullBackupSelection();
 
   // The selection.
-  const outlook::MailProfile* ChosenProfile() const;
+  const outlook::MailProfile& ChosenProfile() const;
+  std::u16string ProfileShown() const;
+  WizardSelection Selection() const;
+  size_t TickedDataFiles() const;
   bool OutlookInstalled() const { return opening_.outlook.Version > 0; }
   bool Automation() const { return opening_.mode == WizardMode::Automation; }
   bool Unattended() const { return opening_.mode == WizardMode::Scheduler; }
-  size_t TickedDataFiles() const;
-  void SyncElements();
-  void SyncDataFiles();
-  void Remember();
-  automation::TaskFile TaskFromSelection();
+  void ShowError(const std::u16string& text);
+  int Ask(const std::u16string& text, uint32_t buttons);
   void OpenPage(std::u16string_view address);
   void Hint(std::u16string_view text, std::u16string_view key);
 
-  // The run.
+  // The run (WizardFlowRun.cpp).
+  void EnterBackupCard();
   void StartRun();
-  void RunFinished(bool closeWizard);
+  void AfterRun(bool closeWizard);
   void Stop();
   void DeleteUnfinishedArchive();
-  void Refresh() { view_.Refresh(); }
 
   platform::Platform& platform_;
   WizardView& view_;
@@ -178,27 +184,29 @@ class WizardFlow {
   // Selection.
   std::vector<outlook::MailProfile> profiles_;
   std::u16string defaultProfile_;
+  outlook::MailProfile noOutlookProfile_;
   int dataFilesFor_ = -1;  // the profile whose data-file list is built
-  int elementsFor_ = -1;   // the profile whose selection file was applied
+  int elementsFor_ = -1;   // the profile whose element ticks were offered
   std::vector<backup::DataFileEntry> dataFiles_;
   backup::BackupSelection selection_;
   backup::OwnFileList ownFiles_;
   std::u16string password_, repetition_;
   std::u16string backupFolder_, tempFolder_;
-  bool moveFileAtEnd_ = false;
   bool liveCopy_ = false;
   bool closeEdge_ = true;
-  bool fullBackup_ = false;
-  std::optional<automation::TaskFile> task_;
-  std::vector<std::u16string> taskDataFiles_;
+  bool browserOnly_ = false;
+  std::optional<backup::PreparedTaskRun> task_;  // the unattended run of the task file
   std::u16string savedTaskFile_;
 
   // Run.
   std::unique_ptr<RunContext> run_;
+  bool runStarted_ = false;  // a wizard runs once
+  bool runDone_ = false;
   bool bZipBusy_ = false;
   bool stopRequested_ = false;
   bool closeAfterRun_ = false;
   bool endProgram_ = false;
+  bool awake_ = false;
   std::u16string unfinishedArchive_;
 };
 
