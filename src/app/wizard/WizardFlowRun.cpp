@@ -63,6 +63,7 @@ void WizardFlow::StartRun() {
 
 void WizardFlow::AfterRun(bool closeWizard) {
   runDone_ = true;
+  state_.progressPosition = stopRequested_ ? 0 : state_.progressMax;
   Buttons();
   if (!Unattended() && !Automation())
     settings_.WriteSettingString(foundation::keys::kBakFolder, run_->state.backupFolder);

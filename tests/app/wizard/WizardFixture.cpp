@@ -19,6 +19,7 @@ WizardFixture::WizardFixture() {
   fake.files.AddFolder(u"C:\\Users\\Anna\\Desktop");
   fake.files.AddFile(kPst, std::string(300000, 'p'));
   fake.files.AddFile(kArchiv, std::string(1000, 'a'));
+  fake.files.AddFile(u"C:\\Users\\Anna\\AppData\\Roaming\\Microsoft\\Outlook\\OutlPrnt", "printer");
 
   test::ProfileFixture profile(fake.registry, std::u16string(kProfilesRoot) + u"\\Büro");
   profile.PstStore(kStoreA, kServiceA, kPst, u"Persönliche Ordner", true);

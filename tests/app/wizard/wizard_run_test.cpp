@@ -151,7 +151,7 @@ TEST(WizardRun, OneClickBackupSavesTheWholeDefaultProfile) {
   const std::u16string comment = CommentOf(f, kArchive);
   EXPECT_EQ(backup::ReadCommentValue(comment, u"DataFiles", u"allDatafiles"), u"1");
   EXPECT_EQ(backup::ReadCommentValue(comment, u"DataFiles", u"OutlookPST1"), kArchiv);
-  for (auto key : {u"Printer", u"OptEMail", u"OptJunk", u"WordPrefs", u"Jumplists"})
+  for (auto key : {u"Printer", u"OptEMail", u"OptJunk", u"WordPrefs", u"ExcelPrefs"})
     EXPECT_EQ(backup::ReadCommentValue(comment, u"ZNTPrefs", key), u"1") << test::PrintToString(key);
 }
 
