@@ -56,8 +56,11 @@ std::vector<OverviewLine> BuildOverview(const backup::BackupJob& job, const back
 }
 
 void SetPicture(std::vector<OverviewLine>& lines, std::u16string_view key, int picture) {
-  for (auto& line : lines)
-    if (line.key == key) line.picture = picture;
+  for (auto& line : lines) {
+    if (line.key != key) continue;
+    line.picture = picture;
+    line.enabled = picture != 2;  // the source is absent here
+  }
 }
 
 int DoneLines(const std::vector<OverviewLine>& lines) {

@@ -13,7 +13,8 @@ namespace zn::app::wizard {
 
 std::vector<OverviewLine> BuildOverview(const backup::BackupJob& job, const backup::ElementContext& context);
 
-// Sets the picture of the line of that status key; a key without a line is ignored.
+// Sets the picture of the line of that status key (an absent source disables the line); a key
+// without a line is ignored.
 void SetPicture(std::vector<OverviewLine>& lines, std::u16string_view key, int picture);
 
 // Lines whose element is done (saved, failed or absent).

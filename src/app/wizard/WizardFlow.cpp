@@ -172,7 +172,7 @@ void WizardFlow::Buttons() {
 void WizardFlow::EnterCard(WizardCard card) {
   switch (card) {
     case WizardCard::CardProfile:
-      EditBackupDirChange(state_.EditBackupDir);
+      if (!state_.EditBackupDir.empty()) EditBackupDirChange(foundation::WithBackslash(state_.EditBackupDir));
       break;
     case WizardCard::CardDataFiles:
       EnterDataFileCard();

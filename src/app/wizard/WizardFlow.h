@@ -20,7 +20,6 @@
 #include "app/wizard/WizardSelection.h"
 #include "app/wizard/WizardView.h"
 #include "app/wizard/WizardViewState.h"
-#include "automation/TaskFile.h"
 #include "backup/AfterRunServices.h"
 #include "backup/BackupSelection.h"
 #include "backup/DataFileList.h"

@@ -42,11 +42,8 @@ void WizardFlow::BtnBrowserBackupClick() {
 void WizardFlow::BtnFullBackupClick() {
   if (!OutlookInstalled() || profiles_.empty()) return;
   FullBackupSelection();
-  if (!CheckFreeSpace(true)) {
-    GoTo(WizardCard::CardAutomat);
-    return;
-  }
-  GoTo(WizardCard::CardBackup);
+  GoTo(WizardCard::CardAutomat);
+  if (CheckFreeSpace(true)) GoTo(WizardCard::CardBackup);
 }
 
 void WizardFlow::FullBackupSelection() {

@@ -276,6 +276,49 @@ TEST(WizardCards, OfficeProgramsThatMustBeClosed) {
   }
 }
 
+void InstallEdge(WizardFixture& f) {
+  f.fake.registry
+      .CreateKey(platform::RegRoot::LocalMachine, u"SOFTWARE\\Clients\\StartMenuInternet\\Microsoft Edge",
+                 platform::kKeyAllAccess)
+      ->WriteValue(u"", platform::RegString(u"Microsoft Edge"));
+}
+
+TEST(WizardCards, EdgeIsClosedNowOrByTheAutomatedBackup) {
+  WizardFixture f;
+  InstallEdge(f);
+  f.fake.processControl.AddProgram(u"C:\\Windows\\SystemApps\\MicrosoftEdge.exe");
+  f.Open(WizardMode::Interactive);
+  f.ToCard(WizardCard::CardOfficeBrowser);
+  EXPECT_TRUE(f.Box(u"CBSave35").ticked);
+  EXPECT_EQ(f.Box(u"CBSave35").caption, u"Microsoft &Edge (Chromium) Favoriten, Top-Sites, Verlauf");
+  f.fake.prompter.Answer(platform::kIdYes);
+  f.flow->BtnNextClick();
+  EXPECT_EQ(f.State().card, WizardCard::CardOfficeBrowser);
+  EXPECT_EQ(f.Messages(), std::vector<std::u16string>{msg::kCloseEdge});
+  EXPECT_FALSE(f.fake.processControl.Running(u"MicrosoftEdge.exe"));
+  f.flow->BtnNextClick();
+  EXPECT_EQ(f.State().card, WizardCard::CardOwnFiles);
+
+  WizardFixture g;
+  InstallEdge(g);
+  g.Open(WizardMode::Automation);
+  g.ToCard(WizardCard::CardOfficeBrowser);
+  g.fake.prompter.Answer(platform::kIdNo);
+  g.ToCard(WizardCard::CardAutomat);
+  EXPECT_EQ(
+      g.Messages(),
+      std::vector<std::u16string>{
+          u"Da der Browser \"Microsoft Edge\" standardmäßig immer mit Windows gestartet wird, muss dieser "
+          u"durch Zentrova automatisch beendet werden. Ansonsten erfolgt keine Sicherung!\r\n\r\nSoll der "
+          u"Edge Browser bei der automatisierten Sicherung automatisch beendet werden?"});
+  g.view.saveAnswers = {u"C:\\Aufgaben\\Edge.zvt"};
+  g.flow->BtnSaveBatchClick();
+  const auto task = automation::ReadTaskFile(g.fake.platform, u"C:\\Aufgaben\\Edge.zvt");
+  ASSERT_TRUE(task);
+  EXPECT_FALSE(task->closeEdge);
+  EXPECT_TRUE(task->Ticked(u"EDG"));
+}
+
 TEST(WizardCards, ImapDeliveryQuestionOffersTheGuide) {
   for (int answer : {platform::kIdYes, platform::kIdNo}) {
     WizardFixture f;
