@@ -94,7 +94,6 @@ void WizardFlow::DeferredStart() {
 
 void WizardFlow::GiveUpAtDrive() {
   state_.BtnCancelTag = 66;
-  if (task_) task_->state.IsBackupOkay = false;
   if (Unattended()) endProgram_ = true;
   view_.Refresh();
   view_.CloseWizard();
