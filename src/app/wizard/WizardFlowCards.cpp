@@ -259,10 +259,14 @@ bool WizardFlow::LeaveOfficeBrowserCard() {
     if (Automation()) {
       closeEdge_ = Ask(text::Format(msg::kEdgeInAutomation, {foundation::kProductName}),
                        foundation::kBtnYesNo) == platform::kIdYes;
-    } else if (outlook::IsProcessRunning(processes, u"MicrosoftEdge.exe")) {
-      if (Ask(msg::kCloseEdge, foundation::kBtnYesNo) == platform::kIdYes)
-        outlook::KillProcessByName(processes, u"MicrosoftEdge.exe");
-      return false;
+    } else {
+      // The Chromium-based Edge runs as msedge.exe; the old Edge as MicrosoftEdge.exe.
+      const char16_t* edge = selection_.Context().EdgeChromium() ? u"msedge.exe" : u"MicrosoftEdge.exe";
+      if (outlook::IsProcessRunning(processes, edge)) {
+        if (Ask(msg::kCloseEdge, foundation::kBtnYesNo) == platform::kIdYes)
+          outlook::KillProcessByName(processes, edge);
+        return false;
+      }
     }
   }
   return true;

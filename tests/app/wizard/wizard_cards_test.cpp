@@ -286,7 +286,8 @@ void InstallEdge(WizardFixture& f) {
 TEST(WizardCards, EdgeIsClosedNowOrByTheAutomatedBackup) {
   WizardFixture f;
   InstallEdge(f);
-  f.fake.processControl.AddProgram(u"C:\\Windows\\SystemApps\\MicrosoftEdge.exe");
+  // The Chromium-based Edge runs as msedge.exe.
+  f.fake.processControl.AddProgram(u"C:\\Program Files (x86)\\Microsoft\\Edge\\Application\\msedge.exe");
   f.Open(WizardMode::Interactive);
   f.ToCard(WizardCard::CardOfficeBrowser);
   EXPECT_TRUE(f.Box(u"CBSave35").ticked);
@@ -295,7 +296,7 @@ TEST(WizardCards, EdgeIsClosedNowOrByTheAutomatedBackup) {
   f.flow->BtnNextClick();
   EXPECT_EQ(f.State().card, WizardCard::CardOfficeBrowser);
   EXPECT_EQ(f.Messages(), std::vector<std::u16string>{msg::kCloseEdge});
-  EXPECT_FALSE(f.fake.processControl.Running(u"MicrosoftEdge.exe"));
+  EXPECT_FALSE(f.fake.processControl.Running(u"msedge.exe"));
   f.flow->BtnNextClick();
   EXPECT_EQ(f.State().card, WizardCard::CardOwnFiles);
 
