@@ -2,21 +2,10 @@
 
 #include <algorithm>
 
+#include "text/Lines.h"
+
 namespace zn::platform {
 namespace {
-
-std::vector<std::u16string_view> SplitLines(std::u16string_view text) {
-  std::vector<std::u16string_view> lines;
-  size_t start = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != u'\r' && text[i] != u'\n') continue;
-    lines.push_back(text.substr(start, i - start));
-    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-    start = i + 1;
-  }
-  if (start < text.size()) lines.push_back(text.substr(start));
-  return lines;
-}
 
 void Wrap(std::u16string_view line, const std::function<size_t(std::u16string_view)>& fitting,
           std::vector<std::u16string>& out) {
@@ -39,7 +28,7 @@ std::vector<TextPage> LayOutPages(std::u16string_view text,
                                   const std::function<size_t(std::u16string_view)>& fitting,
                                   int linesPerPage) {
   std::vector<std::u16string> printed;
-  for (std::u16string_view line : SplitLines(text)) Wrap(line, fitting, printed);
+  for (std::u16string_view line : zn::text::SplitLines(text)) Wrap(line, fitting, printed);
   const size_t perPage = static_cast<size_t>(std::max(linesPerPage, 1));
   std::vector<TextPage> pages;
   for (size_t i = 0; i < printed.size(); i += perPage) {
