@@ -32,7 +32,7 @@ export HOME="$build/winehome"
 mkdir -p "$HOME" "$state"
 
 check_locale() {
-  locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$' ||
+  grep -qi '^de_DE\.utf-\?8$' <<<"$(locale -a 2>/dev/null)" ||
     die "the locale de_DE.UTF-8 is missing (install 'locales' and generate it)"
 }
 

@@ -10,6 +10,13 @@ namespace zn::app {
 
 inline constexpr char16_t kMainHelpPage[] = u"wasist.html";
 inline constexpr char16_t kSchedulerHelpPage[] = u"taskplaner.html";
+inline constexpr char16_t kBackupHelpPage[] = u"sicherung.html";
+
+// The maker's web pages offered by the backup wizard's questions.
+inline constexpr char16_t kImapDeliveryHelpAddress[] =
+    u"https://www.brightmoor-software.de/zentrova/hilfe/imap-standard-uebermittlungsort/";
+inline constexpr char16_t kProfileNameFaqAddress[] =
+    u"https://www.brightmoor-software.de/zentrova/faq/profilname-mit-sonderzeichen/";
 
 // programFolder with trailing backslash.
 void LoadHelp(foundation::RegistryHelpers& registry, platform::ShellLauncher& launcher,

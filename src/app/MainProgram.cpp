@@ -14,6 +14,7 @@
 #include "app/TOutlookVersionDlg.h"
 #include "app/TPasswortEncryptDlg.h"
 #include "app/VersionLine.h"
+#include "app/wizard/BackupWizard.h"
 #include "backup/UnattendedBackup.h"
 #include "foundation/MessageBox.h"
 #include "foundation/SettingKeys.h"
@@ -31,36 +32,11 @@ namespace {
 
 namespace keys = foundation::keys;
 
-constexpr char16_t kNoPrinter[] = u"Es wurde kein Drucker gefunden bzw. er wurde nicht korrekt installiert!";
 constexpr char16_t kNoMailClient[] =
     u"Der Sicherungsreport konnte nicht per E-Mail versendet werden: Auf diesem Rechner ist kein "
     u"E-Mail-Programm "
     u"eingerichtet.";
 constexpr unsigned kHintTimeoutMs = 30000;  // a hint in an unattended run closes itself
-
-// Window of the main program during an unattended run (setting MinimizeAuto, else Minimize).
-enum class RunWindow { Visible = 0, Minimized = 1, Hidden = 2 };
-
-RunWindow UnattendedWindow(foundation::SettingsStore& settings) {
-  const int choice = settings.ReadSettingInteger(keys::kMinimizeAuto);
-  if (choice < 0 || choice > 2)
-    return settings.ReadSettingBool(keys::kMinimize) ? RunWindow::Minimized : RunWindow::Visible;
-  return static_cast<RunWindow>(choice);
-}
-
-// The unattended run reports to nobody but keeps the program's windows alive.
-class UnattendedObserver : public backup::RunObserver {
- public:
-  explicit UnattendedObserver(MainProgram& program) : program_(program) {}
-  void Notification(std::u16string_view text) override { program_.Notify(text); }
-  bool KeepResponsive() override {
-    ui::ProcessMessages();
-    return false;
-  }
-
- private:
-  MainProgram& program_;
-};
 
 std::u16string WithBackslash(std::u16string folder) {
   if (!folder.empty() && folder.back() != u'\\') folder += u'\\';
@@ -76,7 +52,8 @@ MainProgram::MainProgram(const ProgramPorts& ports, std::vector<std::u16string> 
       settings_(ports.platform),
       arguments_(std::move(arguments)),
       startFolder_(WithBackslash(std::move(startFolder))),
-      dpi_(dpi) {}
+      dpi_(dpi),
+      reportPrinting_(ports.printer, ports.platform.prompter) {}
 
 MainProgram::~MainProgram() = default;
 
@@ -104,7 +81,9 @@ MainCommands MainProgram::Commands() {
   commands.printerSetup = [this] { PrinterSetup(); };
   commands.webSite = [this] { Open(kWebAddress); };
   commands.supportMail = [this] { Open(std::u16string(u"mailto:") + kSupportMail); };
-  commands.help = [this] { LoadHelp(settings_.registry(), ports_.launcher, ProgramFolder(), kMainHelpPage); };
+  commands.backup = [this] { BackupCommand(); };
+  commands.automate = [this] { AutomateCommand(); };
+  commands.help = [this] { Help(kMainHelpPage); };
   commands.about = [this] { About(); };
   return commands;
 }
@@ -146,8 +125,6 @@ void MainProgram::StartTimerFired() {
                       {.quit = [this] { window_->Close(); }, .openUpdateCheck = {}}, start_.bScheduler);
 }
 
-// Only an unattended run has something to run here: the cards of the backup wizard are not part
-// of this program yet, so the command has no button or menu entry.
 void MainProgram::BackupCommand() {
   BackupCommandWindow window;
   window.anyWizardOpen = [this] { return wizardOpen_; };
@@ -156,38 +133,50 @@ void MainProgram::BackupCommand() {
   window.show = [this] { window_->Show(); };
   window.enable = [this] { window_->SetEnabled(true); };
   window.close = [this] { window_->Close(); };
-  window.runWizard = [this](const auto& installs) { RunUnattended(installs); };
+  window.runWizard = [this](const auto& installs) { RunWizard(installs); };
   BackupCommandContext context{platform_, *this, *this, runState_, installs_, bOutlookInstalled};
   RunBackupCommand(context, window);
 }
 
-void MainProgram::RunUnattended(const std::vector<outlook::TOutlookInstall>& installs) {
-  wizardOpen_ = true;
-  ShowDuringUnattendedRun();
-  backup::UnattendedOptions options;
-  for (const outlook::TOutlookInstall& install : installs) {
-    if (install.Version > 0 && text::IntText(install.Version) == outlook::ChosenOutlookVersion())
-      options.outlook = install;
+// The backup wizard collects the settings of an automated backup; Outlook may keep running.
+void MainProgram::AutomateCommand() {
+  if (wizardOpen_) return;
+  if (!outlook::GetOutlookVersionToUse(platform_, *this, installs_)) {
+    foundation::ShowMessageBox(platform_.prompter, outlook::kNoOutlookFound, u"Zentrova",
+                               foundation::kMsgError, foundation::kBtnOk);
+    return;
   }
-  livecopy::LiveCopyClient liveCopy(platform_, ports_.pipes, [](const std::u16string&) {});
-  options.liveCopy = &liveCopy;
-  options.services = {.hints = this, .printer = nullptr, .mailer = this, .shutdown = this};
-  UnattendedObserver observer(*this);
-  backup::RunUnattendedBackup(platform_, start_.strSchedulerParam, options, observer);
-  wizardOpen_ = false;
+  window_->StartTimer.SetEnabled(false);
+  bSetAutomat = runState_.settingUpSchedule = true;
+  BackupCommand();
+  bSetAutomat = runState_.settingUpSchedule = false;
 }
 
-void MainProgram::ShowDuringUnattendedRun() {
-  switch (UnattendedWindow(settings_)) {
-    case RunWindow::Visible:
-      window_->Show();
-      break;
-    case RunWindow::Minimized:
-      window_->ShowMinimized();
-      break;
-    case RunWindow::Hidden:
-      break;
+void MainProgram::RunWizard(const std::vector<outlook::TOutlookInstall>& installs) {
+  wizard::WizardOpening opening;
+  opening.mode = start_.bScheduler ? wizard::WizardMode::Scheduler
+                 : bSetAutomat     ? wizard::WizardMode::Automation
+                                   : wizard::WizardMode::Interactive;
+  opening.strSchedulerParam = start_.strSchedulerParam;
+  opening.buttonCaption = (bSetAutomat ? window_->BtnAuto : window_->BtnSave).Caption();
+  for (const outlook::TOutlookInstall& install : installs) {
+    if (install.Version > 0 && text::IntText(install.Version) == outlook::ChosenOutlookVersion())
+      opening.outlook = install;
   }
+  opening.fullReport = start_.FullReport;
+  livecopy::LiveCopyClient liveCopy(platform_, ports_.pipes, [](const std::u16string&) {});
+  wizard::WizardServices services;
+  services.afterRun = {.hints = this, .printer = &reportPrinting_, .mailer = this, .shutdown = this};
+  services.launcher = &ports_.launcher;
+  services.keepAwake = &ports_.keepAwake;
+  services.liveCopy = &liveCopy;
+  services.notify = [this](std::u16string_view text) { Notify(text); };
+  wizardOpen_ = true;
+  wizard::BackupWizard backupWizard(
+      window_.get(), platform_, std::move(opening), std::move(services), [this] { Help(kBackupHelpPage); },
+      dpi_);
+  backupWizard.Run();
+  wizardOpen_ = false;
 }
 
 void MainProgram::About() {
@@ -200,8 +189,12 @@ void MainProgram::About() {
 
 void MainProgram::PrinterSetup() {
   if (ui::ShowPrinterSetup(window_.get()) == ui::PrinterSetupResult::NoPrinter)
-    foundation::ShowMessageBox(platform_.prompter, kNoPrinter, u"", foundation::kMsgError,
+    foundation::ShowMessageBox(platform_.prompter, std::u16string(kNoPrinter), u"", foundation::kMsgError,
                                foundation::kBtnOk);
+}
+
+void MainProgram::Help(std::u16string_view page) {
+  LoadHelp(settings_.registry(), ports_.launcher, ProgramFolder(), page);
 }
 
 void MainProgram::Open(std::u16string_view address) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ReportPrinting.h"
 #include "app/StartArguments.h"
 #include "app/TStartDlg.h"
 #include "app/TSyncingDlg.h"
@@ -16,10 +17,12 @@
 #include "outlook/OutlookInstall.h"
 #include "outlook/RunControl.h"
 #include "outlook/VersionChoice.h"
+#include "platform/KeepAwake.h"
 #include "platform/MailClient.h"
 #include "platform/NamedPipes.h"
 #include "platform/Notifier.h"
 #include "platform/Platform.h"
+#include "platform/Printer.h"
 #include "platform/ShellLauncher.h"
 #include "platform/Shutdown.h"
 
@@ -32,6 +35,8 @@ struct ProgramPorts {
   platform::Notifier& notifier;
   platform::Shutdown& shutdown;
   platform::NamedPipes& pipes;
+  platform::Printer& printer;
+  platform::KeepAwake& keepAwake;
 };
 
 class MainProgram : private outlook::VersionChoiceUi,
@@ -74,8 +79,9 @@ class MainProgram : private outlook::VersionChoiceUi,
   void StartupAction();
   void StartTimerFired();
   void BackupCommand();
-  void RunUnattended(const std::vector<outlook::TOutlookInstall>& installs);
-  void ShowDuringUnattendedRun();
+  void AutomateCommand();
+  void RunWizard(const std::vector<outlook::TOutlookInstall>& installs);
+  void Help(std::u16string_view page);
   void About();
   void PrinterSetup();
   void Open(std::u16string_view address);
@@ -99,7 +105,9 @@ class MainProgram : private outlook::VersionChoiceUi,
   outlook::RunControlState runState_;
   std::vector<outlook::TOutlookInstall> installs_;
   bool wizardOpen_ = false;
+  bool bSetAutomat = false;
 
+  ReportPrinting reportPrinting_;
   std::unique_ptr<TStartDlg> window_;
   std::unique_ptr<TSyncingDlg> waitWindow_;
 };

@@ -2,6 +2,7 @@
 
 #include "foundation/DateFormat.h"
 #include "text/Case.h"
+#include "text/Lines.h"
 #include "text/Numbers.h"
 
 namespace zn::backup {
@@ -72,19 +73,6 @@ std::u16string Bracketed(std::u16string_view section) {
   header += section;
   header += u']';
   return header;
-}
-
-std::vector<std::u16string_view> SplitLines(std::u16string_view text) {
-  std::vector<std::u16string_view> lines;
-  size_t start = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] != u'\r' && text[i] != u'\n') continue;
-    lines.push_back(text.substr(start, i - start));
-    if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-    start = i + 1;
-  }
-  if (start < text.size()) lines.push_back(text.substr(start));
-  return lines;
 }
 
 // Writes the comment's lines; every value through EncodeCommentText.
@@ -234,7 +222,7 @@ std::u16string DecodeCommentText(std::u16string_view text) {
 
 std::u16string ReadCommentValue(std::u16string_view comment, std::u16string_view section,
                                 std::u16string_view key) {
-  std::vector<std::u16string_view> lines = SplitLines(comment);
+  std::vector<std::u16string_view> lines = text::SplitLines(comment);
   std::u16string header = Bracketed(section);
   std::u16string prefix = std::u16string(key) + u"=";
   size_t i = 0;

@@ -11,6 +11,7 @@
 #include "backup/DriveWait.h"
 #include "backup/ElementTable.h"
 #include "backup/OpenWithRetry.h"
+#include "backup/RunPriority.h"
 #include "backup/SettingsElementSaver.h"
 #include "backup/SettingsElements.h"
 #include "browsers/BrowserBackup.h"
@@ -20,6 +21,8 @@
 #include "foundation/FileProbes.h"
 #include "foundation/MessageBox.h"
 #include "foundation/Paths.h"
+#include "foundation/SettingKeys.h"
+#include "foundation/SettingsStore.h"
 #include "foundation/SizeFormat.h"
 #include "foundation/WorkingFolders.h"
 #include "livecopy/DrivesForShadowCopyList.h"
@@ -150,6 +153,8 @@ bool BackupRun::Stopped() {
 }
 
 bool BackupRun::RunBackup() {
+  foundation::SettingsStore settings(platform_);
+  const RunPriority priority(platform_.system, settings.ReadSettingInteger(foundation::keys::kPriority));
   state_.IsBackupOkay = true;
   state_.AllZipStop = false;
   if (!Prepare()) return false;

@@ -7,23 +7,20 @@
 #include "backup/BackupSelection.h"
 #include "backup/FinishBackup.h"
 #include "backup/FreeSpaceCheck.h"
-#include "backup/HistoryLog.h"
 #include "backup/OwnFileList.h"
-#include "backup/ReportFile.h"
 #include "backup/RunBackup.h"
+#include "backup/RunPreparation.h"
 #include "backup/UnattendedDataFiles.h"
 #include "browsers/BrowserInstalled.h"
 #include "browsers/OperaLocations.h"
 #include "foundation/FileProbes.h"
 #include "foundation/MessageBox.h"
 #include "foundation/Paths.h"
-#include "foundation/Preferences.h"
 #include "foundation/SettingKeys.h"
 #include "foundation/SettingsStore.h"
 #include "foundation/WorkingFolders.h"
 #include "outlook/DataFiles.h"
 #include "outlook/Profiles.h"
-#include "text/Format.h"
 #include "text/Numbers.h"
 
 namespace zn::backup {
@@ -34,22 +31,6 @@ UnattendedResult NotStarted(platform::Platform& platform, std::u16string message
   UnattendedResult result;
   result.message = std::move(message);
   return result;
-}
-
-std::u16string WindowsText(platform::System& system) {
-  const platform::OsVersion v = system.Version();
-  return u"Windows " + text::IntText(v.major) + u"." + text::IntText(v.minor) + u" (Build " +
-         text::IntText(v.build) + u")";
-}
-
-ElementContext ContextOf(platform::Platform& platform, int outlookVersion) {
-  ElementContext context;
-  context.outlookVersion = outlookVersion;
-  context.outlookInstalled = outlookVersion > 0;
-  for (auto name : browsers::kBrowserNames)
-    if (browsers::BrowserInstalled(platform, name)) context.browsers.emplace(name);
-  if (context.browsers.count(u"Opera")) context.operaVersion = browsers::OperaVersion(platform);
-  return context;
 }
 
 // The profile's data files and AutoArchive file as the registry names them.
@@ -63,34 +44,25 @@ outlook::MailProfile ReadProfile(platform::Platform& platform, int outlookVersio
   return profile;
 }
 
-uint64_t SourceBytes(platform::Platform& platform, const BackupJob& job) {
-  uint64_t bytes = 0;
-  for (const auto& file : job.dataFiles) bytes += foundation::FileSizeOf(platform.files, file.path);
-  for (const auto& entry : job.ownFiles) {
-    const bool folder = entry.size() >= 3 && entry.ends_with(u"*.*");
-    bytes += folder ? foundation::FolderSize(platform.files, entry.substr(0, entry.size() - 3), true)
-                    : foundation::FileSizeOf(platform.files, entry);
-  }
-  return bytes;
-}
-
 }  // namespace
 
-UnattendedResult RunUnattendedBackup(platform::Platform& platform, std::u16string_view taskFile,
-                                     const UnattendedOptions& options, RunObserver& observer) {
+std::optional<PreparedTaskRun> PrepareTaskRun(platform::Platform& platform, std::u16string_view taskFile,
+                                              const outlook::TOutlookInstall& outlook,
+                                              livecopy::LiveCopyClient* liveCopy, std::u16string& message) {
+  const auto refuse = [&](std::u16string text) -> std::optional<PreparedTaskRun> {
+    message = NotStarted(platform, std::move(text)).message;
+    return std::nullopt;
+  };
   const auto task = automation::ReadTaskFile(platform, taskFile);
-  if (!task) return NotStarted(platform, std::u16string(kTaskFileMissing));
-  if (task->profileName.empty()) return NotStarted(platform, std::u16string(kTaskFileBroken));
+  if (!task) return refuse(std::u16string(kTaskFileMissing));
+  if (task->profileName.empty()) return refuse(std::u16string(kTaskFileBroken));
   if (task->passwordForm == automation::PasswordForm::Unreadable)
-    return NotStarted(platform, std::u16string(kTaskPasswordUnreadable));
+    return refuse(std::u16string(kTaskPasswordUnreadable));
 
-  const int version = options.outlook.Version;
-  BackupJob job;
-  job.outlookVersion = version;
-  job.outlookName = options.outlook.Name;
-  job.outlookBit = options.outlook.NameAndBit.substr(
-      std::min(options.outlook.Name.size(), options.outlook.NameAndBit.size()));
-  job.windowsText = WindowsText(platform.system);
+  const int version = outlook.Version;
+  PreparedTaskRun prepared;
+  BackupJob& job = prepared.job;
+  DescribeComputer(platform.system, outlook, job);
   job.profile = task->profileName;
   const outlook::MailProfile profile = ReadProfile(platform, version, task->profileName);
   job.autoArchiveFile = profile.FArchivPST;
@@ -100,7 +72,7 @@ UnattendedResult RunUnattendedBackup(platform::Platform& platform, std::u16strin
   const UnattendedDataFiles dataFiles = ChooseUnattendedDataFiles(
       platform.files, task->allDataFiles,
       task->allDataFiles ? profile.FDataFile : std::vector<std::u16string>{}, listed);
-  if (!dataFiles.missing.empty()) return NotStarted(platform, dataFiles.Message());
+  if (!dataFiles.missing.empty()) return refuse(dataFiles.Message());
   for (size_t n = 0; n < dataFiles.files.size(); ++n)
     job.dataFiles.push_back({static_cast<int>(n), dataFiles.files[n]});
   job.allDataFiles = task->allDataFiles;
@@ -110,19 +82,14 @@ UnattendedResult RunUnattendedBackup(platform::Platform& platform, std::u16strin
   job.excludeOst = task->noOstFiles;
 
   BackupSelection selection;
-  const ElementContext context = ContextOf(platform, version);
-  selection.Offer(context);
+  selection.Offer(DetectElementContext(platform, version));
   selection.ApplyFileKeyTicks(task->ticks);
-  for (const auto& element : ElementTable())
-    if (selection.Saves(element.checkBox)) job.elements.emplace(element.checkBox);
-  job.operaVersion = context.operaVersion;
-  job.edgeChromium = context.EdgeChromium();
+  TakeElements(selection, job);
 
   foundation::SettingsStore store(platform);
-  foundation::Preferences preferences(store);
   const automation::TaskRunSettings settings = automation::RunSettingsOf(platform, *task);
   foundation::WorkingFolders folders(platform, store);
-  RunState state;
+  RunState& state = prepared.state;
   state.unattended = true;
   state.taskFile = std::u16string(taskFile);
   state.profile = task->profileName;
@@ -135,21 +102,32 @@ UnattendedResult RunUnattendedBackup(platform::Platform& platform, std::u16strin
   state.compression = settings.compression;
   state.testBackup = settings.testBackup;
   state.keepBackups = settings.maxBackups;
-  state.MoveAfterZip = store.ReadSettingBool(foundation::keys::kMoveFileAtEnd);
-  if (auto split = VolumeSizeFromBlockSize(store.ReadSettingString(foundation::keys::kBlockSize)))
-    job.volumeSize = *split;
-  livecopy::LiveCopyClient* liveCopy = options.liveCopy;
+  ApplyRunSettings(store, job, state);
   job.liveCopy = liveCopy != nullptr && liveCopy->InUse();
+  return prepared;
+}
+
+UnattendedResult RunUnattendedBackup(platform::Platform& platform, std::u16string_view taskFile,
+                                     const UnattendedOptions& options, RunObserver& observer) {
+  std::u16string message;
+  std::optional<PreparedTaskRun> prepared =
+      PrepareTaskRun(platform, taskFile, options.outlook, options.liveCopy, message);
+  if (!prepared) {
+    UnattendedResult result;
+    result.message = std::move(message);
+    return result;
+  }
+  BackupJob& job = prepared->job;
+  RunState& state = prepared->state;
+  livecopy::LiveCopyClient* liveCopy = options.liveCopy;
 
   const FreeSpaceResult space = CheckFreeSpace(platform.volumes, state.backupFolder, state.tempFolder,
-                                               SourceBytes(platform, job), state.compression);
+                                               SourceBytes(platform.files, job), state.compression);
   if (!space.ok()) return NotStarted(platform, space.message.empty() ? space.cardText : space.message);
 
   BackupReport report(observer);
   AfterRunContext run{platform, state, report, observer};
-  RunHooks hooks;
-  hooks.saveReport = [&] { SaveReport(run, state.archivePath); };
-  hooks.logHistory = [&](int kind) { LogHistory(run, static_cast<HistoryEntry>(kind), kProgramVersionText); };
+  RunHooks hooks = ReportHooks(run);
   hooks.liveCopy = liveCopy;
   BackupRun backup(platform, job, state, report, observer, std::move(hooks));
   const bool written = backup.RunBackup();

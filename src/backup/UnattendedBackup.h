@@ -4,9 +4,11 @@
 // computer, the free-space check, the run and everything after it. Questions go through the
 // platform's Prompter and are answered as an unattended run answers them.
 
+#include <optional>
 #include <string>
 
 #include "backup/AfterRunServices.h"
+#include "backup/BackupJob.h"
 #include "backup/BackupReport.h"
 #include "backup/RunObserver.h"
 #include "backup/RunState.h"
@@ -47,6 +49,19 @@ struct UnattendedOptions {
   livecopy::LiveCopyClient* liveCopy = nullptr;
   AfterRunServices services;
 };
+
+// A task file's run made ready: the job and the state of the run, before the free-space check.
+struct PreparedTaskRun {
+  BackupJob job;
+  RunState state;
+};
+
+// Reads the task file and applies it to this computer. A task that cannot run (missing or broken
+// file, unreadable password, a listed data file gone) shows its message, which message receives,
+// and gives nullopt.
+std::optional<PreparedTaskRun> PrepareTaskRun(platform::Platform& platform, std::u16string_view taskFile,
+                                              const outlook::TOutlookInstall& outlook,
+                                              livecopy::LiveCopyClient* liveCopy, std::u16string& message);
 
 UnattendedResult RunUnattendedBackup(platform::Platform& platform, std::u16string_view taskFile,
                                      const UnattendedOptions& options, RunObserver& observer);

@@ -12,7 +12,7 @@ OutlookSession::OutlookSession(CliContext& context)
 
 bool OutlookSession::ChooseVersion() {
   if (!outlook::GetOutlookVersionToUse(platform_, *this, installs_)) {
-    context_.console.Err(std::u16string(kNoOutlook) + u"\r\n");
+    context_.console.Err(std::u16string(outlook::kNoOutlookFound) + u"\r\n");
     return false;
   }
   return true;

@@ -12,9 +12,6 @@
 
 namespace zn::cli {
 
-inline constexpr char16_t kNoOutlook[] =
-    u"Auf diesem Rechner konnte keine Installation von \"Microsoft® Outlook\" ermittelt werden!";
-
 class OutlookSession : private outlook::VersionChoiceUi {
  public:
   explicit OutlookSession(CliContext& context);

@@ -42,6 +42,9 @@ bool CheckWindowsStoreVersion(platform::Platform& platform);
 
 // Rebuilds installList (OInstallList) and sets ChosenOutlookVersion; true when an Outlook was
 // found. A remembered choice (OutlookToSave) that no longer names an installation is asked again.
+inline constexpr char16_t kNoOutlookFound[] =
+    u"Auf diesem Rechner konnte keine Installation von \"Microsoft® Outlook\" ermittelt werden!";
+
 bool GetOutlookVersionToUse(platform::Platform& platform, VersionChoiceUi& ui,
                             std::vector<TOutlookInstall>& installList);
 

@@ -8,6 +8,10 @@
 
 namespace zn::platform {
 
+// The scheduling class of this process, numbered as the setting "Priority" numbers them; the
+// classes between these read as Normal.
+enum class ProcessPriority { Normal = 0, Idle = 1, High = 2, Realtime = 3 };
+
 struct OsVersion {
   uint32_t platformId = 2;  // 1: Windows 9x, 2: NT family
   uint32_t major = 0;
@@ -32,6 +36,8 @@ class System {
   virtual std::u16string CommandLine() = 0;
   virtual std::u16string ProgramPath() = 0;
   virtual void Pause(uint32_t milliseconds) = 0;
+  virtual ProcessPriority OwnPriority() = 0;
+  virtual bool SetOwnPriority(ProcessPriority priority) = 0;
 };
 
 }  // namespace zn::platform

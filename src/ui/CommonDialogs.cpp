@@ -17,7 +17,10 @@ namespace zn::ui {
 
 namespace {
 
-std::optional<std::u16string> RunFileDialog(Form* owner, const FileDialogOptions& options, bool save) {
+enum class FileDialog { Open, OpenMany, Save };
+
+std::vector<std::u16string> RunFileDialog(Form* owner, const FileDialogOptions& options, FileDialog kind) {
+  const bool save = kind == FileDialog::Save;
   std::vector<wchar_t> file(32768, L'\0');
   std::wstring name = platform::Wide(options.fileName);
   name.copy(file.data(), file.size() - 1);
@@ -36,11 +39,20 @@ std::optional<std::u16string> RunFileDialog(Form* owner, const FileDialogOptions
   dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
   dialog.lpstrDefExt = extension.empty() ? nullptr : extension.c_str();
   dialog.Flags = OFN_EXPLORER | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR |
-                 (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST);
+                 (save ? OFN_OVERWRITEPROMPT : OFN_FILEMUSTEXIST) |
+                 (kind == FileDialog::OpenMany ? OFN_ALLOWMULTISELECT : 0);
   BOOL chosen = save ? GetSaveFileNameW(&dialog) : GetOpenFileNameW(&dialog);
   RaiseHandlerError();
-  if (!chosen) return std::nullopt;
-  return platform::Narrow16(file.data());
+  if (!chosen) return {};
+  // Only a multiple choice lists names after the first NUL; otherwise what follows it is what was
+  // left of the name the dialog opened with.
+  if (kind != FileDialog::OpenMany) return {platform::Narrow16(file.data())};
+  return ChosenFiles(std::u16string_view(reinterpret_cast<const char16_t*>(file.data()), file.size()));
+}
+
+std::optional<std::u16string> OneFile(std::vector<std::u16string> files) {
+  if (files.empty()) return std::nullopt;
+  return std::move(files.front());
 }
 
 int CALLBACK SelectStartFolder(HWND dialog, UINT message, LPARAM, LPARAM data) {
@@ -51,11 +63,15 @@ int CALLBACK SelectStartFolder(HWND dialog, UINT message, LPARAM, LPARAM data) {
 }  // namespace
 
 std::optional<std::u16string> ChooseFileToOpen(Form* owner, const FileDialogOptions& options) {
-  return RunFileDialog(owner, options, false);
+  return OneFile(RunFileDialog(owner, options, FileDialog::Open));
+}
+
+std::vector<std::u16string> ChooseFilesToOpen(Form* owner, const FileDialogOptions& options) {
+  return RunFileDialog(owner, options, FileDialog::OpenMany);
 }
 
 std::optional<std::u16string> ChooseFileToSave(Form* owner, const FileDialogOptions& options) {
-  return RunFileDialog(owner, options, true);
+  return OneFile(RunFileDialog(owner, options, FileDialog::Save));
 }
 
 std::optional<std::u16string> ChooseFolder(Form* owner, const std::u16string& prompt,

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zn::ui {
 
@@ -19,6 +20,8 @@ struct FileDialogOptions {
 // The chosen file; nullopt when the user cancelled. Opening requires an existing file.
 std::optional<std::u16string> ChooseFileToOpen(Form* owner, const FileDialogOptions& options);
 // Saving asks before overwriting an existing file.
+// Several files at once; empty when cancelled.
+std::vector<std::u16string> ChooseFilesToOpen(Form* owner, const FileDialogOptions& options);
 std::optional<std::u16string> ChooseFileToSave(Form* owner, const FileDialogOptions& options);
 // The browse-for-folder dialog with a prompt, starting at a folder; nullopt when cancelled.
 std::optional<std::u16string> ChooseFolder(Form* owner, const std::u16string& prompt,

@@ -11,7 +11,9 @@
 #include "app/TPasswortEncryptDlg.h"
 #include "foundation/SettingKeys.h"
 #include "platform/win32/Win32VersionResources.h"
+#include "support/FakeKeepAwake.h"
 #include "support/FakePlatform.h"
+#include "support/RecordingPrinter.h"
 #include "support/FakeShellLauncher.h"
 #include "support/ScriptedPipes.h"
 #include "ui/Capture.h"
@@ -53,7 +55,7 @@ class Capture {
 
   bool Layout(bool classic) {
     if (classic) settings_.WriteSettingString(foundation::keys::kStyle, u"Windows");
-    MainProgram program({platform_, launcher_, mail_, notifier_, shutdown_, pipes_}, {}, u"C:\\");
+    MainProgram program({platform_, launcher_, mail_, notifier_, shutdown_, pipes_, printer_, keepAwake_}, {}, u"C:\\");
     if (!program.Start()) return false;
     program.Window().Show();
     ui::UiDriver driver(program.Window());
@@ -102,6 +104,8 @@ class Capture {
   NoNotifier notifier_;
   NoShutdown shutdown_;
   test::ScriptedPipes pipes_;
+  test::RecordingPrinter printer_;
+  test::FakeKeepAwake keepAwake_;
 };
 
 }  // namespace

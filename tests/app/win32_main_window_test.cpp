@@ -6,13 +6,16 @@
 
 #include "app/MainProgram.h"
 #include "app/TFirefoxDlg.h"
+#include "app/TOutlookVersionDlg.h"
 #include "app/TPasswortEncryptDlg.h"
 #include "archive/ZipWriter.h"
 #include "foundation/SettingKeys.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/Win32VersionResources.h"
+#include "support/FakeKeepAwake.h"
 #include "support/FakePlatform.h"
 #include "support/FakeShellLauncher.h"
+#include "support/RecordingPrinter.h"
 #include "support/ScriptedPipes.h"
 #include "support/TempFolder.h"
 #include "ui/Style.h"
@@ -74,9 +77,9 @@ class MainWindowTest : public ::testing::Test {
 
   // The program started with the arguments and its window shown, the posted first action done.
   MainProgram& Start(std::vector<std::u16string> arguments) {
-    program_ =
-        std::make_unique<MainProgram>(ProgramPorts{platform_, launcher_, mail_, notifier_, shutdown_, pipes_},
-                                      std::move(arguments), u"C:\\Users\\Anna");
+    program_ = std::make_unique<MainProgram>(
+        ProgramPorts{platform_, launcher_, mail_, notifier_, shutdown_, pipes_, printer_, keepAwake_},
+        std::move(arguments), u"C:\\Users\\Anna");
     EXPECT_TRUE(program_->Start());
     driver_ = std::make_unique<ui::UiDriver>(program_->Window());
     program_->Window().Show();
@@ -98,6 +101,8 @@ class MainWindowTest : public ::testing::Test {
   RecordingNotifier notifier_;
   NoShutdown shutdown_;
   test::ScriptedPipes pipes_;
+  test::RecordingPrinter printer_;
+  test::FakeKeepAwake keepAwake_;
   std::unique_ptr<MainProgram> program_;
   std::unique_ptr<ui::UiDriver> driver_;
 };
@@ -172,13 +177,39 @@ TEST_F(MainWindowTest, FullReportSwitchShowsItsNoticeOnlyAsFirstArgument) {
 TEST_F(MainWindowTest, CommandsWithoutTheirDialogsLeaveNoButtonOrEntry) {
   settings_.WriteSettingString(keys::kStyle, u"Windows");  // classic menu bar
   Start({});
-  for (const char16_t* button : {u"BtnSave", u"BtnAuto", u"BtnRestore", u"BtnExtract"})
-    EXPECT_FALSE(driver_->IsVisible(button)) << driver_->Utf8(button);
-  EXPECT_FALSE(driver_->Has(u"MnuBackup"));
-  EXPECT_FALSE(driver_->Has(u"MnuSave"));
-  driver_->PressKeys(u"F5");  // the backup shortcut has nothing to run
-  EXPECT_TRUE(fake_.prompter.shown().empty());
+  for (const char16_t* button : {u"BtnSave", u"BtnAuto"}) EXPECT_TRUE(driver_->IsVisible(button));
+  for (const char16_t* button : {u"BtnRestore", u"BtnExtract"}) EXPECT_FALSE(driver_->IsVisible(button));
+  EXPECT_EQ(driver_->MenuText(u"MnuSave"), u"Daten &sichern...\tF5");
+  EXPECT_TRUE(driver_->Has(u"MnuAuto"));
+  EXPECT_FALSE(driver_->Has(u"MnuRestore"));
   EXPECT_EQ(driver_->MenuText(u"MnuHelpPage"), u"Hilfe\tF1");
+}
+
+// F5 opens the backup wizard with the main window hidden; leaving it before a run asks first and
+// brings the main window back.
+TEST_F(MainWindowTest, BackupCommandOpensTheWizardAndComesBack) {
+  settings_.WriteSettingString(keys::kStyle, u"Windows");
+  Start({});
+  ui::DialogAnswers answers;
+  std::u16string caption;
+  bool mainWindowHidden = false;
+  answers.Form(u"TWizardDlg", [&](ui::UiDriver& wizard) {
+    caption = wizard.GetForm().Caption();
+    mainWindowHidden = !IsWindowVisible(program_->Window().Handle());
+    EXPECT_TRUE(wizard.IsVisible(u"BtnBrowserOnly"));  // no Outlook on this computer
+    EXPECT_FALSE(wizard.IsVisible(u"BtnChooseOutlook"));
+    fake_.prompter.Answer(IDYES);
+    wizard.Click(u"BtnCancel");
+  });
+  driver_->PressKeys(u"F5");
+  EXPECT_EQ(answers.Pending(), 0u);
+  EXPECT_EQ(caption, u"Zentrova 11.20 : Daten sichern");
+  EXPECT_TRUE(mainWindowHidden);
+  EXPECT_TRUE(IsWindowVisible(program_->Window().Handle()));
+  ASSERT_EQ(fake_.prompter.shown().size(), 2u);
+  EXPECT_EQ(fake_.prompter.shown()[1].text,
+            u"Die Sicherung der Daten wurde noch nicht vollständig angelegt.\r\n\r\nSind Sie sicher, dass Sie den "
+            u"Assistenten beenden möchten?");
 }
 
 TEST_F(MainWindowTest, SideMenuOffersItsEntriesAndClosesOnChoice) {
@@ -268,6 +299,44 @@ TEST(FirefoxPairing, DefaultReleaseProfilePreselectedAndOkOnlyWithBothChoices) {
   });
   EXPECT_EQ(dialog.ShowModal(), ui::ModalResult::Ok);
   EXPECT_EQ(answers.Pending(), 0u);
+}
+
+TEST(OutlookVersionChoice, TheButtonChosenAndTheRememberBoxAreTheAnswer) {
+  const outlook::VersionChoiceRequest request{u"Auswahl der Outlook Version",
+                                              u"Es sind zwei Outlook-Versionen installiert.",
+                                              u"Auswahl merken",
+                                              {u"Outlook ab 2016 (64 Bit)", u"Outlook 2010 (32 Bit)"}};
+  struct Case {
+    const char* what;
+    std::function<void(ui::UiDriver&)> answer;
+    int button;
+    bool remember;
+  };
+  const Case cases[] = {
+      {"older one, remembered",
+       [](ui::UiDriver& d) {
+         d.SetChecked(u"ChkRemember", true);
+         d.Click(u"BtnVersion2");
+       },
+       1, true},
+      {"Enter takes the newer one", [](ui::UiDriver& d) { d.PressKeys(u"Enter"); }, 0, false},
+      {"closed through the window", [](ui::UiDriver& d) { d.GetForm().Close(); }, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TOutlookVersionDlg dialog(nullptr, request);
+    ui::DialogAnswers answers;
+    answers.Form(u"TOutlookVersionDlg", [&](ui::UiDriver& choice) {
+      EXPECT_EQ(choice.GetForm().Caption(), u"Auswahl der Outlook Version");
+      EXPECT_EQ(choice.Caption(u"BtnVersion1"), u"Outlook ab 2016 (64 Bit)");
+      EXPECT_EQ(choice.Caption(u"BtnVersion2"), u"Outlook 2010 (32 Bit)");
+      c.answer(choice);
+    });
+    dialog.ShowModal();
+    EXPECT_EQ(dialog.Answer().button, c.button);
+    EXPECT_EQ(dialog.Answer().remember, c.remember);
+    EXPECT_EQ(answers.Pending(), 0u);
+  }
 }
 
 TEST(PasswordPrompt, EnterIsOkAndCancelIsCancel) {

@@ -328,7 +328,7 @@ TEST_F(WizardFormTest, TheOverviewShowsOnlyChosenLinesAndScrollsToTheWorkingOne)
   EXPECT_EQ(driver_.PlacedRect(u"LblOvTemplates").top, templatesTop - wizard_.Scale(20));
 
   overview.ScrollToTop();
-  overview.SetPicture(u"DataFiles", wizard::BackupOverview::kWorking);
+  overview.SetPicture(u"DataFiles", wizard::OverviewBox::kWorking);
   EXPECT_GT(overview.Box.ScrollPosition(), 0);
   const ui::Rect box = driver_.PlacedRect(u"sbOverview");
   const ui::Rect line = driver_.PlacedRect(u"LblOvDataFiles");

@@ -154,5 +154,69 @@ TEST(RoundTrip, IncompressibleSmallEntriesAreStored) {
   EXPECT_LE(e.compressedSize, e.size);
 }
 
+// A one-entry archive around a deflate stream of another writer.
+std::string ForeignArchive(const std::string& deflated, const std::string& data) {
+  auto u16 = [](uint32_t v) { return std::string{static_cast<char>(v), static_cast<char>(v >> 8)}; };
+  auto u32 = [&](uint32_t v) { return u16(v & 0xffff) + u16(v >> 16); };
+  const std::string name = "a.bin";
+  const uint32_t crc = static_cast<uint32_t>(
+      crc32(0, reinterpret_cast<const Bytef*>(data.data()), static_cast<uInt>(data.size())));
+  const std::string sizes = u32(crc) + u32(static_cast<uint32_t>(deflated.size())) +
+                            u32(static_cast<uint32_t>(data.size())) + u16(static_cast<uint32_t>(name.size()));
+  const std::string local = u32(0x04034b50) + u16(20) + u16(0) + u16(8) + u32(0) + sizes + u16(0) + name;
+  const std::string central = u32(0x02014b50) + u16(20) + u16(20) + u16(0) + u16(8) + u32(0) + sizes +
+                              u16(0) + u16(0) + u16(0) + u16(0) + u32(0) + u32(0) + name;
+  const uint32_t centralAt = static_cast<uint32_t>(local.size() + deflated.size());
+  return local + deflated + central + u32(0x06054b50) + u16(0) + u16(0) + u16(1) + u16(1) +
+         u32(static_cast<uint32_t>(central.size())) + u32(centralAt) + u16(0);
+}
+
+std::string DeflatedZeros(size_t count) {
+  z_stream z{};
+  deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY);
+  std::string zeros(count, '\0'), out(count + 1024, '\0');
+  z.next_in = reinterpret_cast<Bytef*>(zeros.data());
+  z.avail_in = static_cast<uInt>(zeros.size());
+  z.next_out = reinterpret_cast<Bytef*>(out.data());
+  z.avail_out = static_cast<uInt>(out.size());
+  deflate(&z, Z_FULL_FLUSH);
+  out.resize(out.size() - z.avail_out);
+  deflateEnd(&z);
+  return out;
+}
+
+// The reader takes 256 KiB of input at a time into a 256 KiB output buffer. A stream in which one
+// such input ends exactly where the output buffer is full again must read on, not fail.
+TEST(RoundTrip, InputAndOutputBuffersEndingTogetherAreNoDefect) {
+  constexpr size_t kChunk = 256 * 1024, kBlocks = 4;
+  // Zeros first, then stored blocks: the first input ends where the output reaches 2 x kChunk.
+  size_t zeros = kChunk + 5 * kBlocks;
+  std::string prefix;
+  for (;; ++zeros) {
+    prefix = DeflatedZeros(zeros);
+    if (zeros - prefix.size() - 5 * kBlocks == kChunk) break;
+    ASSERT_LT(zeros, kChunk + 5000);
+  }
+  const std::string stored = SampleData(2 * kChunk - zeros, 7);
+  std::string deflated = prefix;
+  for (size_t b = 0, at = 0; b < kBlocks; ++b) {
+    const size_t n = (stored.size() - at) / (kBlocks - b);
+    deflated += std::string{'\0', static_cast<char>(n), static_cast<char>(n >> 8), static_cast<char>(~n),
+                            static_cast<char>(~n >> 8)} +
+                stored.substr(at, n);
+    at += n;
+  }
+  ASSERT_EQ(deflated.size(), kChunk);
+  deflated += std::string("\x01\x00\x00\xff\xff", 5);
+  const std::string data = std::string(zeros, '\0') + stored;
+
+  Scratch dir;
+  dir.Write(u"foreign.zip", ForeignArchive(deflated, data));
+  TestPorts ports;
+  ZipReader reader(ports.ports(), dir / u"foreign.zip");
+  EXPECT_TRUE(reader.ReadToMemory(0) == data);
+  EXPECT_TRUE(reader.Test().ok());
+}
+
 }  // namespace
 }  // namespace zn::archive::test

@@ -8,6 +8,8 @@
 #include "archive/ZipReader.h"
 #include "backup/ArchiveMetadata.h"
 #include "backup/RunBackup.h"
+#include "foundation/SettingKeys.h"
+#include "foundation/SettingsStore.h"
 #include "support/FakeDpapi.h"
 #include "support/FakePlatform.h"
 #include "support/Printing.h"
@@ -123,6 +125,26 @@ TEST(RunBackup, WritesTheSettingsOwnFilesAndDataFilesWithTheComment) {
   EXPECT_TRUE(f.Reported(u"Outlook  : Outlook ab 2016 (64 Bit)"));
   ASSERT_EQ(f.state.dataFiles.size(), 2u);
   EXPECT_EQ(f.state.dataFiles[0].size, 300000u);
+}
+
+// The setting "Priority" holds for the run only; values it does not know leave the priority alone.
+TEST(RunBackup, RunsWithTheChosenPriorityAndRestoresItAfterwards) {
+  using platform::ProcessPriority;
+  struct Case {
+    int setting;
+    std::vector<ProcessPriority> changes;
+  } cases[] = {{0, {}},
+               {1, {ProcessPriority::Idle, ProcessPriority::Normal}},
+               {2, {ProcessPriority::High, ProcessPriority::Normal}},
+               {3, {ProcessPriority::Realtime, ProcessPriority::Normal}},
+               {4, {}},
+               {-1, {}}};
+  for (const Case& c : cases) {
+    Fixture f;
+    foundation::SettingsStore(f.fake.platform).WriteSettingInteger(foundation::keys::kPriority, c.setting);
+    ASSERT_TRUE(f.Run());
+    EXPECT_EQ(f.fake.system.priorityChanges, c.changes) << c.setting;
+  }
 }
 
 // The profile's accounts, signatures and junk-mail lists travel in the settings archive, are

@@ -11,6 +11,15 @@
 namespace zn::platform {
 namespace {
 
+TEST(Win32System, ThePriorityOfTheProcessCanBeRaisedAndPutBack) {
+  Win32System system;
+  ASSERT_EQ(system.OwnPriority(), ProcessPriority::Normal);
+  ASSERT_TRUE(system.SetOwnPriority(ProcessPriority::Idle));
+  EXPECT_EQ(system.OwnPriority(), ProcessPriority::Idle);
+  ASSERT_TRUE(system.SetOwnPriority(ProcessPriority::Normal));
+  EXPECT_EQ(system.OwnPriority(), ProcessPriority::Normal);
+}
+
 TEST(Win32System, DescribesTheRunningWindows) {
   Win32System sys;
   OsVersion v = sys.Version();

@@ -102,6 +102,14 @@ class FakeSystem : public platform::System {
   std::u16string CommandLine() override { return commandLine; }
   std::u16string ProgramPath() override { return programPath; }
   void Pause(uint32_t milliseconds) override { pauses.push_back(milliseconds); }
+  platform::ProcessPriority priority = platform::ProcessPriority::Normal;
+  std::vector<platform::ProcessPriority> priorityChanges;
+  platform::ProcessPriority OwnPriority() override { return priority; }
+  bool SetOwnPriority(platform::ProcessPriority value) override {
+    priority = value;
+    priorityChanges.push_back(value);
+    return true;
+  }
 };
 
 // German conventions; file times are shown in UTC.

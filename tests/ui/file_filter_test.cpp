@@ -22,5 +22,14 @@ TEST(FileFilter, DefaultExtensionWithoutStarAndDot) {
   EXPECT_EQ(PlainExtension(u""), u"");
 }
 
+TEST(FileFilter, OneOrSeveralChosenFiles) {
+  using Files = std::vector<std::u16string>;
+  EXPECT_EQ(ChosenFiles(u"\0\0"s), Files{});
+  EXPECT_EQ(ChosenFiles(u"C:\\Briefe\\a.txt\0\0"s), Files{u"C:\\Briefe\\a.txt"});
+  EXPECT_EQ(ChosenFiles(u"C:\\Briefe\0a.txt\0b c.doc\0\0"s),
+            (Files{u"C:\\Briefe\\a.txt", u"C:\\Briefe\\b c.doc"}));
+  EXPECT_EQ(ChosenFiles(u"C:\\\0a.txt\0b.txt\0\0"s), (Files{u"C:\\a.txt", u"C:\\b.txt"}));
+}
+
 }  // namespace
 }  // namespace zn::ui

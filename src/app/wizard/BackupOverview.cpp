@@ -1,125 +1,37 @@
 #include "app/wizard/BackupOverview.h"
 
-#include "ui/Form.h"
-#include "ui/ImageCodec.h"
-#include "ui/portable/Dpi.h"
-#include "ui/portable/Metrics.h"
-#include "ui/portable/Mnemonic.h"
-
 namespace zn::app::wizard {
-namespace {
-
-constexpr int kPictureSize = 16;
-constexpr int kLinePitch = 20;
-constexpr int kHeadingPitch = 22;
-constexpr int kGroupGap = 6;
-constexpr int kHeadingLeft = 6, kPictureLeft = 16, kCaptionLeft = 40;
-constexpr int kGroupCount = static_cast<int>(OverviewGroup::DataFiles) + 1;
-
-std::u16string HeadingName(OverviewGroup group) {
-  constexpr std::u16string_view names[kGroupCount] = {u"LblGroupElements", u"LblGroupOptions",
-                                                      u"LblGroupOffice",   u"LblGroupBrowsers",
-                                                      u"LblGroupOwnFiles", u"LblGroupDataFiles"};
-  return std::u16string(names[static_cast<int>(group)]);
-}
-
-int PictureIndex(int status) {
-  switch (status) {
-    case BackupOverview::kFailed:
-    case BackupOverview::kSaved:
-    case BackupOverview::kAbsent:
-      return status;
-    case BackupOverview::kWorking:
-      return 3;
+std::vector<OverviewLine> BuildOverview(const backup::BackupJob& job, const backup::ElementContext& context) {
+  std::vector<OverviewLine> lines;
+  for (const auto& element : backup::ElementTable()) {
+    if (!job.Has(std::u16string(element.checkBox))) continue;
+    std::u16string key(backup::StatusKeyFor(element, context));
+    if (element.checkBox == u"CBSave6") key = u"IE";
+    if (key.empty()) continue;
+    lines.push_back({key});
   }
-  return -1;
-}
-
-}  // namespace
-
-BackupOverview::Line::Line(ui::Control& parent, const OverviewLine& definition)
-    : definition(definition),
-      picture(parent, u"ImgOv" + std::u16string(definition.statusKey),
-              {kPictureLeft, 0, kPictureSize, kPictureSize}),
-      caption(parent, u"LblOv" + std::u16string(definition.statusKey),
-              {kCaptionLeft, 0, 100, ui::kLabelHeight}, definition.caption) {
-  picture.SetTag(-1);
-  caption.SetShowAmpersand(true);
-  caption.SetEllipsis(ui::Ellipsis::End);
-}
-
-BackupOverview::BackupOverview(ui::Control& parent, const ui::Rect& bounds)
-    : Box(parent, u"sbOverview", bounds), pictures_(parent.OwnerForm().Scale(kPictureSize)) {
-  const int dpi = parent.OwnerForm().Dpi();
-  for (const char16_t* name : {u"StatusFailed", u"StatusSaved", u"StatusAbsent", u"StatusWorking"})
-    pictures_.Add(ui::LoadPngResource(ui::PictureResourceName(name, dpi)).value_or(ui::Bitmap{}));
-  for (int group = 0; group < kGroupCount; ++group) {
-    const auto id = static_cast<OverviewGroup>(group);
-    ui::Label& heading = Headings.emplace_back(Box.Content(), HeadingName(id),
-                                               ui::Rect{kHeadingLeft, 0, 200, 17}, OverviewGroupCaption(id));
-    heading.SetFont({.bold = true});
-    heading.SetShowAmpersand(true);
-    for (const OverviewLine& line : OverviewLines())
-      if (line.group == id) Lines.emplace_back(Box.Content(), line);
+  if (!job.ownFiles.empty()) lines.push_back({u"OwnFiles"});
+  if (!job.dataFiles.empty()) {
+    lines.push_back({u"DataFiles"});
+    if (job.outlookVersion > 9) lines.push_back({u"Filter"});
+    if (job.outlookVersion > 11 && !job.Has(u"CBSave7")) lines.push_back({u"Cats"});
   }
-  Arrange();
+  return lines;
 }
 
-BackupOverview::Line* BackupOverview::Find(std::u16string_view statusKey) {
-  const std::u16string_view key = OverviewKey(statusKey);
-  for (Line& line : Lines)
-    if (line.definition.statusKey == key) return &line;
-  return nullptr;
-}
-
-void BackupOverview::SetPicture(std::u16string_view statusKey, int status) {
-  Line* line = Find(statusKey);
-  if (!line) return;
-  line->picture.ShowListPicture(pictures_, PictureIndex(status));
-  line->picture.SetTag(PictureIndex(status) < 0 ? -1 : status);
-  if (line->caption.Visible()) Box.ScrollIntoView(line->caption.Bounds());
-}
-
-void BackupOverview::ClearPictures() {
-  for (Line& line : Lines) {
-    line.picture.Clear();
-    line.picture.SetTag(-1);
+void SetPicture(std::vector<OverviewLine>& lines, std::u16string_view key, int picture) {
+  for (auto& line : lines) {
+    if (line.key != key) continue;
+    line.picture = picture;
+    line.enabled = picture != 2;  // the source is absent here
   }
 }
 
-void BackupOverview::SetCaption(std::u16string_view statusKey, std::u16string_view caption) {
-  if (Line* line = Find(statusKey)) line->caption.SetCaption(ui::StripMnemonic(caption));
-}
-
-void BackupOverview::ShowLine(std::u16string_view statusKey, bool shown) {
-  Line* line = Find(statusKey);
-  if (!line) return;
-  line->picture.SetVisible(shown);
-  line->caption.SetVisible(shown);
-  Arrange();
-}
-
-void BackupOverview::Arrange() {
-  const int width = Box.ClientSize().width;
-  int top = 4;
-  for (int index = 0; index < kGroupCount; ++index) {
-    const auto group = static_cast<OverviewGroup>(index);
-    ui::Label& heading = Headings[index];
-    bool any = false;
-    for (Line& line : Lines) any = any || (line.definition.group == group && line.caption.Visible());
-    heading.SetVisible(any);
-    if (!any) continue;
-    heading.SetBounds({kHeadingLeft, top, width - 2 * kHeadingLeft, 17});
-    top += kHeadingPitch;
-    for (Line& line : Lines) {
-      if (line.definition.group != group || !line.caption.Visible()) continue;
-      line.picture.SetBounds({kPictureLeft, top, kPictureSize, kPictureSize});
-      line.caption.SetBounds({kCaptionLeft, top + 1, width - kCaptionLeft - kHeadingLeft, ui::kLabelHeight});
-      top += kLinePitch;
-    }
-    top += kGroupGap;
-  }
-  Box.SetContentHeight(top);
+int DoneLines(const std::vector<OverviewLine>& lines) {
+  int done = 0;
+  for (const auto& line : lines)
+    if (line.picture >= 0 && line.picture != 9) ++done;
+  return done;
 }
 
 }  // namespace zn::app::wizard

@@ -9,7 +9,7 @@ namespace zn::app::wizard {
 
 enum class OverviewGroup { OutlookElements, OutlookOptions, OfficeOneNote, Browsers, OwnFiles, DataFiles };
 
-struct OverviewLine {
+struct OverviewEntry {
   OverviewGroup group;
   std::u16string_view statusKey;  // "Pop3", ...; "Edge" stands for "EdgeChrome" as well
   std::u16string_view checkBox;   // the element's box; empty for lines that follow the data files
@@ -17,7 +17,7 @@ struct OverviewLine {
 };
 
 // In the order shown, grouped.
-std::span<const OverviewLine> OverviewLines();
+std::span<const OverviewEntry> OverviewLines();
 // "Outlook Elemente", ...
 std::u16string_view OverviewGroupCaption(OverviewGroup group);
 // The key the overview files a status key under: "EdgeChrome" is the Edge line.

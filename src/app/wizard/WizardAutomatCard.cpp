@@ -25,8 +25,7 @@ Rect PanelText(int row) {
 }  // namespace
 
 WizardAutomatCard::WizardAutomatCard(ui::CardPanel& panel)
-    : WizardCard(panel, u"CardAutomat", u"07 Ende der Auswahl", u"LblTitleAutomat",
-                 u"Ende der Auswahl (7/7)"),
+    : WizardPage(panel, WizardCard::CardAutomat, u"CardAutomat", u"LblTitleAutomat"),
       LblSelectionEnd(*this, u"LblSelectionEnd", {kMargin, kContentTop, kInner, kTextHeight}, u""),
       PnlAutomat(*this, u"PnlAutomat", {kMargin, kPanelTop, kInner, kPanelHeight}),
       GrpAutomat(PnlAutomat, u"GrpAutomat", {0, 0, kInner, kPanelHeight},

@@ -2,14 +2,14 @@
 // "07 Ende der Auswahl": what will be saved where (black), or why nothing can start (red); when an
 // automated backup is prepared, the panel that saves it for the task scheduler or as a shortcut.
 
-#include "app/wizard/WizardCard.h"
+#include "app/wizard/WizardPage.h"
 #include "ui/Button.h"
 #include "ui/GroupBox.h"
 #include "ui/Panel.h"
 
 namespace zn::app::wizard {
 
-class WizardAutomatCard : public WizardCard {
+class WizardAutomatCard : public WizardPage {
  public:
   explicit WizardAutomatCard(ui::CardPanel& panel);
 

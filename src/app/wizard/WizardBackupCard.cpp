@@ -17,7 +17,7 @@ constexpr int kOverviewHeight = kStatusTop - ui::kGroupGap - kContentTop;
 }  // namespace
 
 WizardBackupCard::WizardBackupCard(ui::CardPanel& panel)
-    : WizardCard(panel, u"CardBackup", u"08 Backup", u"LblTitleBackup", u"Backup der Daten"),
+    : WizardPage(panel, WizardCard::CardBackup, u"CardBackup", u"LblTitleBackup"),
       Overview(*this, {kMargin, kContentTop, kInner, kOverviewHeight}),
       LblStatus(*this, u"LblStatus", {kMargin, kStatusTop, kInner - kPercentWidth - ui::kGap, kLabelHeight},
                 u""),

@@ -2,18 +2,18 @@
 // "08 Backup": the overview of the chosen elements with their status pictures, the status line,
 // the percentage and progress of the current archive operation, and the shutdown choice.
 
-#include "app/wizard/BackupOverview.h"
-#include "app/wizard/WizardCard.h"
+#include "app/wizard/OverviewBox.h"
+#include "app/wizard/WizardPage.h"
 #include "ui/CheckBox.h"
 #include "ui/ProgressBar.h"
 
 namespace zn::app::wizard {
 
-class WizardBackupCard : public WizardCard {
+class WizardBackupCard : public WizardPage {
  public:
   explicit WizardBackupCard(ui::CardPanel& panel);
 
-  BackupOverview Overview;
+  OverviewBox Overview;
   ui::Label LblStatus;
   ui::Label lblPercent;
   ui::ProgressBar ProgressBackup;

@@ -15,8 +15,7 @@ constexpr int kListHeight = kOstTop - ui::kGap - kListTop;
 }  // namespace
 
 WizardDataFileCard::WizardDataFileCard(ui::CardPanel& panel)
-    : WizardCard(panel, u"CardDataFiles", u"02 Datendateien", u"LblTitleDataFiles",
-                 u"Auswahl der Datendateien (2/7)"),
+    : WizardPage(panel, WizardCard::CardDataFiles, u"CardDataFiles", u"LblTitleDataFiles"),
       LblDataFiles(*this, u"LblDataFiles", {kMargin, LabelTop(kListTop), kInner, ui::kLabelHeight},
                    u"&Datendateien des gewählten Profils, die gesichert werden sollen:"),
       ListBoxDatendatei(*this, u"ListBoxDatendatei", {kMargin, kListTop, kInner, kListHeight},

@@ -2,13 +2,13 @@
 // "02 Datendateien": the data files of the chosen profile, each with a tick; entries in the old
 // 8-bit format are red.
 
-#include "app/wizard/WizardCard.h"
+#include "app/wizard/WizardPage.h"
 #include "ui/CheckBox.h"
 #include "ui/ListBox.h"
 
 namespace zn::app::wizard {
 
-class WizardDataFileCard : public WizardCard {
+class WizardDataFileCard : public WizardPage {
  public:
   explicit WizardDataFileCard(ui::CardPanel& panel);
 

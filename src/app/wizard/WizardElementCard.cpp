@@ -17,23 +17,23 @@ constexpr int kGroupCaption = 20;  // the frame's caption above the first box
 constexpr int kGroupTop = kContentTop - 6;
 
 struct CardNames {
-  std::u16string_view name, caption, titleName, title, all, none;
+  WizardCard card;
+  std::u16string_view name, titleName, all, none;
 };
 
 CardNames NamesOf(ElementCard kind) {
   switch (kind) {
     case ElementCard::Elements:
-      return {u"CardElements",   u"03 Elemente",    u"LblTitleElements", u"Auswahl der Einstellungen (3/7)",
-              u"btnAllElements", u"btnNoneElements"};
+      return {WizardCard::CardElements, u"CardElements", u"LblTitleElements", u"btnAllElements",
+              u"btnNoneElements"};
     case ElementCard::Options:
-      return {u"CardOptions",   u"04 Optionen",   u"LblTitleOptions", u"Auswahl der Optionen (4/7)",
-              u"btnAllOptions", u"btnNoneOptions"};
+      return {WizardCard::CardOptions, u"CardOptions", u"LblTitleOptions", u"btnAllOptions",
+              u"btnNoneOptions"};
     case ElementCard::OfficeBrowser:
       break;
   }
-  return {u"CardOfficeBrowser",     u"05 Office + Browser",
-          u"LblTitleOfficeBrowser", u"Auswahl der Einstellungen (5/7)",
-          u"btnAllBCMOffice",       u"btnNoneBCMOffice"};
+  return {WizardCard::CardOfficeBrowser, u"CardOfficeBrowser", u"LblTitleOfficeBrowser", u"btnAllBCMOffice",
+          u"btnNoneBCMOffice"};
 }
 
 bool IsBrowser(const backup::ElementDef& element) {
@@ -63,8 +63,8 @@ WizardElementCard::Row::Row(ui::Control& card, const backup::ElementDef& element
 }
 
 WizardElementCard::WizardElementCard(ui::CardPanel& panel, ElementCard kind)
-    : WizardCard(panel, std::u16string(NamesOf(kind).name), NamesOf(kind).caption,
-                 std::u16string(NamesOf(kind).titleName), NamesOf(kind).title),
+    : WizardPage(panel, NamesOf(kind).card, std::u16string(NamesOf(kind).name),
+                 std::u16string(NamesOf(kind).titleName)),
       GrpOffice(Group(*this, kind, false)),
       GrpBrowser(Group(*this, kind, true)),
       Rows(MakeRows(kind)),

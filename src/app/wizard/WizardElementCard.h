@@ -7,7 +7,7 @@
 #include <deque>
 #include <optional>
 
-#include "app/wizard/WizardCard.h"
+#include "app/wizard/WizardPage.h"
 #include "backup/ElementTable.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
@@ -15,7 +15,7 @@
 
 namespace zn::app::wizard {
 
-class WizardElementCard : public WizardCard {
+class WizardElementCard : public WizardPage {
  public:
   WizardElementCard(ui::CardPanel& panel, backup::ElementCard kind);
 

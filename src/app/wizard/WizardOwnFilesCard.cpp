@@ -21,8 +21,7 @@ Rect SideButton(int index) {
 }  // namespace
 
 WizardOwnFilesCard::WizardOwnFilesCard(ui::CardPanel& panel)
-    : WizardCard(panel, u"CardOwnFiles", u"06 Eigene Dateien", u"LblTitleOwnFiles",
-                 u"Sichern eigener Dateien (6/7)"),
+    : WizardPage(panel, WizardCard::CardOwnFiles, u"CardOwnFiles", u"LblTitleOwnFiles"),
       LblOwnFilesInfo(*this, u"LblOwnFilesInfo", {kMargin, kContentTop, kInner, 30},
                       u"Sichern Sie zusätzlich Dateien und Ordner, die sich in Ihrem Ordner \"Dokumente\" "
                       u"oder einem seiner Unterordner befinden."),

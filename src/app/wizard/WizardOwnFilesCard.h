@@ -2,14 +2,14 @@
 // "06 Eigene Dateien": files and folders from the user's Documents folder that the backup takes
 // along.
 
-#include "app/wizard/WizardCard.h"
+#include "app/wizard/WizardPage.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/ListBox.h"
 
 namespace zn::app::wizard {
 
-class WizardOwnFilesCard : public WizardCard {
+class WizardOwnFilesCard : public WizardPage {
  public:
   explicit WizardOwnFilesCard(ui::CardPanel& panel);
 

@@ -22,7 +22,7 @@ Rect Label(int fieldTop, int left = kMargin, int width = kInner) {
 }  // namespace
 
 WizardProfileCard::WizardProfileCard(ui::CardPanel& panel)
-    : WizardCard(panel, u"CardProfile", u"01 Profil wählen", u"LblTitleProfile", u"Auswahl der Daten (1/7)"),
+    : WizardPage(panel, WizardCard::CardProfile, u"CardProfile", u"LblTitleProfile"),
       LblProfile(*this, u"LblProfile", Label(kProfileTop), u"Outlook-&Profil:"),
       CBProfile(*this, u"CBProfile", {kMargin, kProfileTop, kHalf, kEditHeight}),
       LblBackupDir(*this, u"LblBackupDir", Label(kFolderTop), u"&Backup-Ordner:"),

@@ -2,7 +2,7 @@
 // "01 Profil wählen": the mail profile, the backup folder, a comment and the archive password
 // with its quality bar.
 
-#include "app/wizard/WizardCard.h"
+#include "app/wizard/WizardPage.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
@@ -11,7 +11,7 @@
 
 namespace zn::app::wizard {
 
-class WizardProfileCard : public WizardCard {
+class WizardProfileCard : public WizardPage {
  public:
   explicit WizardProfileCard(ui::CardPanel& panel);
 

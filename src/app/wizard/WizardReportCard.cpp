@@ -5,7 +5,7 @@
 namespace zn::app::wizard {
 
 WizardReportCard::WizardReportCard(ui::CardPanel& panel)
-    : WizardCard(panel, u"CardReport", u"09 Report", u"LblTitleReport", u"Report"),
+    : WizardPage(panel, WizardCard::CardReport, u"CardReport", u"LblTitleReport"),
       Memo1(*this, u"Memo1", {ui::kMargin, kContentTop, kInner, kCardHeight - ui::kMargin - kContentTop},
             false) {
   Memo1.SetReadOnly(true);

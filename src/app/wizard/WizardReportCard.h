@@ -1,12 +1,12 @@
 #pragma once
 // "09 Report": the report of the run, in a fixed-pitch font so that its columns line up.
 
-#include "app/wizard/WizardCard.h"
+#include "app/wizard/WizardPage.h"
 #include "ui/Memo.h"
 
 namespace zn::app::wizard {
 
-class WizardReportCard : public WizardCard {
+class WizardReportCard : public WizardPage {
  public:
   explicit WizardReportCard(ui::CardPanel& panel);
 

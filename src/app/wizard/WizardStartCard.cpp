@@ -30,7 +30,7 @@ Rect Text(int row) {
 }  // namespace
 
 WizardStartCard::WizardStartCard(ui::CardPanel& panel)
-    : WizardCard(panel, u"CardStart", u"00 Art der Sicherung", u"LblTitleStart", u"Art der Sicherung"),
+    : WizardPage(panel, WizardCard::CardStart, u"CardStart", u"LblTitleStart"),
       ImgStart(*this, u"ImgStart", {kMargin + 4, kFirstRow, kPicture, kPicture}),
       BtnChooseOutlook(*this, u"BtnChooseOutlook", Command(0), u"&Outlook-Daten auswählen und sichern"),
       LblChooseOutlook(*this, u"LblChooseOutlook", Text(0),

@@ -2,13 +2,13 @@
 // "00 Art der Sicherung": how to back up. Without an Outlook installation the two Outlook choices
 // give way to the browser-and-own-files backup.
 
-#include "app/wizard/WizardCard.h"
+#include "app/wizard/WizardPage.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 
 namespace zn::app::wizard {
 
-class WizardStartCard : public WizardCard {
+class WizardStartCard : public WizardPage {
  public:
   explicit WizardStartCard(ui::CardPanel& panel);
 

@@ -59,7 +59,7 @@ std::array<ui::CheckBox, 7> MakeWeekdays(ui::Control& page) {
 }  // namespace
 
 WizardTaskCard::WizardTaskCard(ui::CardPanel& panel)
-    : WizardCard(panel, u"CardTask", u"10 Aufgabenplaner", u"LblTitleTask", u"Automatische Sicherung planen"),
+    : WizardPage(panel, WizardCard::CardTask, u"CardTask", u"LblTitleTask"),
       LblTaskName(*this, u"LblTaskName", Label(kNameTop, kMargin, kInner),
                   u"&Name des Eintrags im Aufgabenplaner:"),
       edtaskName(*this, u"edtaskName", {kMargin, kNameTop, kHalf, kEditHeight}),

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "app/wizard/WizardCard.h"
+#include "app/wizard/WizardPage.h"
 #include "ui/Button.h"
 #include "ui/CheckBox.h"
 #include "ui/ComboBox.h"
@@ -17,7 +17,7 @@
 
 namespace zn::app::wizard {
 
-class WizardTaskCard : public WizardCard {
+class WizardTaskCard : public WizardPage {
  public:
   // The pages in the order of CBSelectPeriod's entries.
   static constexpr int kPeriodic = 0, kDaily = 1, kWeekly = 2, kMonthly = 3;

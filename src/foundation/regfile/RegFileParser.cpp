@@ -9,6 +9,7 @@
 #include "foundation/regfile/RegRootNames.h"
 #include "foundation/regfile/RegTextData.h"
 #include "text/Case.h"
+#include "text/Lines.h"
 #include "text/Numbers.h"
 #include "text/Trim.h"
 
@@ -20,20 +21,6 @@ using namespace platform;
 
 // How much of an offending line a message quotes.
 constexpr size_t kQuotedLineLimit = 200;
-
-// Lines end at a carriage return, a line feed or both.
-std::vector<std::u16string_view> SplitLines(std::u16string_view text) {
-  std::vector<std::u16string_view> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find_first_of(u"\r\n", start);
-    if (end == std::u16string_view::npos) end = text.size();
-    lines.push_back(text.substr(start, end - start));
-    if (end + 1 < text.size() && text[end] == u'\r' && text[end + 1] == u'\n') ++end;
-    start = end + 1;
-  }
-  return lines;
-}
 
 bool IsBlank(char16_t c) {
   return c == u' ' || c == u'\t';
@@ -120,7 +107,7 @@ class Parser {
 };
 
 void Parser::Run(std::u16string_view text) {
-  std::vector<std::u16string_view> lines = SplitLines(text);
+  std::vector<std::u16string_view> lines = zn::text::SplitLines(text);
   size_t i = 0;
   while (i < lines.size()) {
     std::u16string line = text::Trim(lines[i]);

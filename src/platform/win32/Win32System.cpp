@@ -26,14 +26,15 @@ bool TokenHasAdministrators(HANDLE token) {
   if (!GetTokenInformation(token, TokenGroups, buffer.data(), size, &size)) return false;
   SID_IDENTIFIER_AUTHORITY nt = SECURITY_NT_AUTHORITY;
   PSID admins = nullptr;
-  if (!AllocateAndInitializeSid(&nt, 2, SECURITY_BUILTIN_DOMAIN_RID, DOMAIN_ALIAS_RID_ADMINS, 0, 0, 0, 0, 0, 0,
-                                &admins)) {
+  if (!AllocateAndInitializeSid(&nt, 2, SECURITY_BUILTIN_DOMAIN_RID, DOMAIN_ALIAS_RID_ADMINS, 0, 0, 0, 0, 0,
+                                0, &admins)) {
     return false;
   }
   auto* groups = reinterpret_cast<TOKEN_GROUPS*>(buffer.data());
   bool found = false;
   for (DWORD i = 0; i < groups->GroupCount && !found; ++i) {
-    found = EqualSid(groups->Groups[i].Sid, admins) && !(groups->Groups[i].Attributes & SE_GROUP_USE_FOR_DENY_ONLY);
+    found = EqualSid(groups->Groups[i].Sid, admins) &&
+            !(groups->Groups[i].Attributes & SE_GROUP_USE_FOR_DENY_ONLY);
   }
   FreeSid(admins);
   return found;
@@ -102,7 +103,9 @@ std::optional<std::u16string> Win32System::ExpandEnvironment(std::u16string_view
   return Narrow16(buffer);
 }
 
-std::u16string Win32System::CommandLine() { return Narrow16(GetCommandLineW()); }
+std::u16string Win32System::CommandLine() {
+  return Narrow16(GetCommandLineW());
+}
 
 std::u16string Win32System::ProgramPath() {
   std::wstring buffer(MAX_PATH, L'\0');
@@ -113,6 +116,27 @@ std::u16string Win32System::ProgramPath() {
   }
 }
 
-void Win32System::Pause(uint32_t milliseconds) { Sleep(milliseconds); }
+void Win32System::Pause(uint32_t milliseconds) {
+  Sleep(milliseconds);
+}
+
+ProcessPriority Win32System::OwnPriority() {
+  switch (GetPriorityClass(GetCurrentProcess())) {
+    case IDLE_PRIORITY_CLASS:
+      return ProcessPriority::Idle;
+    case HIGH_PRIORITY_CLASS:
+      return ProcessPriority::High;
+    case REALTIME_PRIORITY_CLASS:
+      return ProcessPriority::Realtime;
+    default:
+      return ProcessPriority::Normal;
+  }
+}
+
+bool Win32System::SetOwnPriority(ProcessPriority priority) {
+  static constexpr DWORD kClasses[] = {NORMAL_PRIORITY_CLASS, IDLE_PRIORITY_CLASS, HIGH_PRIORITY_CLASS,
+                                       REALTIME_PRIORITY_CLASS};
+  return SetPriorityClass(GetCurrentProcess(), kClasses[static_cast<int>(priority)]) != 0;
+}
 
 }  // namespace zn::platform

@@ -14,6 +14,8 @@ class Win32System : public System {
   std::u16string CommandLine() override;
   std::u16string ProgramPath() override;
   void Pause(uint32_t milliseconds) override;
+  ProcessPriority OwnPriority() override;
+  bool SetOwnPriority(ProcessPriority priority) override;
 };
 
 }  // namespace zn::platform

@@ -1,5 +1,6 @@
 #include "ui/portable/FileFilter.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace zn::ui {
@@ -25,6 +26,21 @@ std::u16string PlainExtension(std::u16string_view defaultExtension) {
   size_t dot = defaultExtension.rfind(u'.');
   return std::u16string(dot == std::u16string_view::npos ? defaultExtension
                                                          : defaultExtension.substr(dot + 1));
+}
+
+std::vector<std::u16string> ChosenFiles(std::u16string_view buffer) {
+  std::vector<std::u16string_view> parts;
+  for (size_t start = 0; start < buffer.size() && buffer[start] != u'\0';) {
+    const size_t end = std::min(buffer.find(u'\0', start), buffer.size());
+    parts.push_back(buffer.substr(start, end - start));
+    start = end + 1;
+  }
+  if (parts.size() <= 1) return {parts.begin(), parts.end()};
+  std::u16string folder(parts.front());
+  if (!folder.ends_with(u'\\')) folder += u'\\';
+  std::vector<std::u16string> files;
+  for (size_t i = 1; i < parts.size(); ++i) files.push_back(folder + std::u16string(parts[i]));
+  return files;
 }
 
 }  // namespace zn::ui

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zn::ui {
 
@@ -12,5 +13,9 @@ std::u16string FilterForDialog(std::u16string_view filter);
 
 // The extension of a default-extension text ("*.prefs", ".prefs" or "prefs" give "prefs").
 std::u16string PlainExtension(std::u16string_view defaultExtension);
+
+// The files of an open dialog that allowed several: its buffer holds either one full path, or the
+// folder followed by the bare names, each ended by NUL, the list by a second NUL.
+std::vector<std::u16string> ChosenFiles(std::u16string_view buffer);
 
 }  // namespace zn::ui

@@ -1,0 +1,110 @@
+// The backup card of the wizard: the run, its display, a cancel and what is left of it.
+#include "app/wizard/BackupOverview.h"
+#include "app/wizard/WizardJob.h"
+#include "app/wizard/WizardMessages.h"
+#include "app/wizard/WizardRunContext.h"
+#include "backup/ArchiveMetadata.h"
+#include "backup/FinishBackup.h"
+#include "backup/HistoryLog.h"
+#include "backup/ReportFile.h"
+#include "backup/RunBackup.h"
+#include "backup/RunPreparation.h"
+#include "foundation/SettingKeys.h"
+
+namespace zn::app::wizard {
+
+namespace msg = messages;
+
+WizardFlow::~WizardFlow() {
+  if (awake_) services_.keepAwake->StayAwake(false);
+}
+
+void WizardFlow::EnterBackupCard() {
+  if (runStarted_) {
+    state_.BtnBack.enabled = false;
+    return;
+  }
+  StartRun();
+}
+
+void WizardFlow::StartRun() {
+  runStarted_ = true;
+  WizardRun prepared = task_ ? WizardRun{task_->job, task_->state}
+                             : PrepareWizardRun(platform_, settings_, opening_.outlook, Selection(),
+                                                liveCopy_, opening_.fullReport);
+  prepared.state.fullReport = opening_.fullReport;
+  run_ = std::make_unique<RunContext>(*this, std::move(prepared), opening_.fullReport);
+  state_.overview = BuildOverview(run_->job, selection_.Context());
+  state_.progressMax = static_cast<int>(state_.overview.size());
+  state_.progressPosition = 0;
+  state_.BtnBack.enabled = false;
+  state_.BtnNext.enabled = false;
+  view_.Refresh();
+
+  backup::RunHooks hooks = backup::ReportHooks(run_->after);
+  hooks.startOutlook = services_.startOutlook;
+  if (run_->job.liveCopy) hooks.liveCopy = services_.liveCopy;
+  bZipBusy_ = true;
+  run_->inArchiveRun = true;
+  backup::BackupRun backup(platform_, run_->job, run_->state, run_->report, run_->display, std::move(hooks));
+  const bool written = backup.RunBackup();
+  run_->inArchiveRun = false;
+  if (run_->state.AllZipStop) unfinishedArchive_ = run_->state.archivePath;
+
+  backup::FinishInput finish;
+  finish.archiveWritten = written;
+  finish.finished = std::chrono::system_clock::now();
+  finish.shutDown = state_.chkShutDown;
+  finish.ostExcluded = run_->job.excludeOst;
+  const backup::FinishResult result = backup::FinishBackup(run_->after, finish, services_.afterRun);
+  bZipBusy_ = false;
+  AfterRun(result.closeWizard);
+}
+
+void WizardFlow::AfterRun(bool closeWizard) {
+  runDone_ = true;
+  state_.progressPosition = stopRequested_ ? 0 : state_.progressMax;
+  Buttons();
+  if (!Unattended() && !Automation())
+    settings_.WriteSettingString(foundation::keys::kBakFolder, run_->state.backupFolder);
+  view_.Refresh();
+  if (closeWizard || closeAfterRun_) {
+    if (Unattended()) endProgram_ = true;
+    view_.CloseWizard();
+  }
+}
+
+void WizardFlow::Stop() {
+  stopRequested_ = true;
+  state_.lblPercent = 0;
+  state_.progressPosition = 0;
+  state_.BtnNext = {msg::kReport, true, true};
+  state_.BtnCancel.caption = msg::kEnd;
+  if (run_ && run_->inArchiveRun)
+    backup::LogHistory(run_->after, backup::HistoryEntry::Cancelled, backup::kProgramVersionText);
+  view_.Refresh();
+}
+
+// A cancelled run leaves neither its archive nor its report behind.
+void WizardFlow::DeleteUnfinishedArchive() {
+  if (unfinishedArchive_.empty()) return;
+  auto& files = platform_.files;
+  files.RemoveFile(unfinishedArchive_);
+  const std::u16string report = backup::ReportFileName(unfinishedArchive_);
+  for (const std::u16string* folder : {&run_->state.backupFolder, &run_->state.tempFolder})
+    files.RemoveFile(*folder + report);
+  unfinishedArchive_.clear();
+}
+
+void WizardFlow::btnPrintClick() {
+  if (!services_.afterRun.printer || !run_) return;
+  state_.LblStatus = msg::kPrinting;
+  view_.Refresh();
+  services_.afterRun.printer->PrintReport(run_->report.Text());
+}
+
+void WizardFlow::chkShutDownClick(bool ticked) {
+  state_.chkShutDown = ticked;
+}
+
+}  // namespace zn::app::wizard
