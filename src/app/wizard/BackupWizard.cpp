@@ -303,6 +303,9 @@ void BackupWizard::RenderRun(const WizardViewState& state) {
     for (const OverviewBox::Line& line : run.Overview.Lines)
       run.Overview.ShowLine(line.definition.statusKey, false);
     for (const std::u16string& key : keys) run.Overview.ShowLine(key, true);
+    // The Chromium-based Edge saves more than favourites; its line says so as its box does.
+    for (const ElementBox& box : state.elements)
+      if (box.checkBox == u"CBSave35") run.Overview.SetCaption(u"Edge", box.caption);
     run.Overview.ClearPictures();
     overviewPictures_.assign(keys.size(), -1);
     overviewKeys_ = keys;
