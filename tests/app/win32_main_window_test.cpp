@@ -64,6 +64,24 @@ class NoShutdown : public platform::Shutdown {
   }
 };
 
+// The shown form of that name among this thread's windows.
+ui::Form* ShownForm(std::u16string_view name) {
+  struct Search {
+    std::u16string_view name;
+    ui::Form* found = nullptr;
+  } search{name};
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM data) {
+        auto& search = *reinterpret_cast<Search*>(data);
+        ui::Form* form = ui::Form::FromHandle(window);
+        if (form && form->Name() == search.name && IsWindowVisible(window)) search.found = form;
+        return search.found ? FALSE : TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
 std::u16string OwnProgramPath() {
   wchar_t path[MAX_PATH] = {};
   GetModuleFileNameW(nullptr, path, MAX_PATH);
@@ -207,9 +225,31 @@ TEST_F(MainWindowTest, BackupCommandOpensTheWizardAndComesBack) {
   EXPECT_TRUE(mainWindowHidden);
   EXPECT_TRUE(IsWindowVisible(program_->Window().Handle()));
   ASSERT_EQ(fake_.prompter.shown().size(), 2u);
-  EXPECT_EQ(fake_.prompter.shown()[1].text,
-            u"Die Sicherung der Daten wurde noch nicht vollständig angelegt.\r\n\r\nSind Sie sicher, dass Sie den "
-            u"Assistenten beenden möchten?");
+  EXPECT_EQ(
+      fake_.prompter.shown()[1].text,
+      u"Die Sicherung der Daten wurde noch nicht vollständig angelegt.\r\n\r\nSind Sie sicher, dass Sie den "
+      u"Assistenten beenden möchten?");
+}
+
+TEST_F(MainWindowTest, WaitWindowSitsOnTheBackupButtonAndBlocksTheMainWindow) {
+  settings_.WriteSettingString(keys::kStyle, u"Windows");
+  MainProgram& program = Start({});
+  program.ShowWaitWindow(u"Outlook wird beendet...");
+  driver_->Pump();
+  ui::Form* wait = ShownForm(u"TSyncingDlg");
+  ASSERT_NE(wait, nullptr);
+  ui::UiDriver waitDriver(*wait);
+  EXPECT_EQ(waitDriver.Caption(u"LblMessage"), u"Outlook wird beendet...");
+  RECT frame{};
+  GetWindowRect(wait->Handle(), &frame);
+  EXPECT_EQ((ui::Point{frame.left, frame.top}), program.Window().BtnSave.ScreenTopLeft());
+  EXPECT_FALSE(IsWindowEnabled(program.Window().Handle()));
+  program.ShowSecondsLeft(4);
+  EXPECT_EQ(waitDriver.Caption(u"LblSeconds"), u"4");
+  program.CloseWaitWindow();
+  driver_->Pump();
+  EXPECT_EQ(ShownForm(u"TSyncingDlg"), nullptr);
+  EXPECT_TRUE(IsWindowEnabled(program.Window().Handle()));
 }
 
 TEST_F(MainWindowTest, SideMenuOffersItsEntriesAndClosesOnChoice) {
