@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "backup/ArchiveMetadata.h"
+
 namespace zn::backup {
 
 struct JobDataFile {
@@ -13,14 +15,15 @@ struct JobDataFile {
 };
 
 struct BackupJob {
-  int outlookVersion = 0;          // major version of the Outlook in use; 0 without Outlook
-  std::u16string outlookName;      // display name, for the report ("Outlook ab 2016")
-  std::u16string outlookBit;       // " (32 Bit)", " (64 Bit)" or empty
-  std::u16string windowsText;      // the Windows version as the report shows it
-  std::u16string profile;          // the profile's key name
-  std::u16string autoArchiveFile;  // the profile's AutoArchive file, empty when none
-  std::vector<JobDataFile> dataFiles;
-  bool allDataFiles = true;  // every data file of the profile's list was chosen
+  int outlookVersion = 0;              // major version of the Outlook in use; 0 without Outlook
+  std::u16string outlookName;          // display name, for the report ("Outlook ab 2016")
+  std::u16string outlookBit;           // " (32 Bit)", " (64 Bit)" or empty
+  std::u16string windowsText;          // the Windows version as the report shows it
+  std::u16string profile;              // the profile's key name
+  std::u16string autoArchiveFile;      // the profile's AutoArchive file, empty when none
+  std::vector<JobDataFile> dataFiles;  // a symbolic link's target in place of the link
+  std::vector<CommentLink> links;      // the data files the profile names as symbolic links
+  bool allDataFiles = true;            // every data file of the profile's list was chosen
   bool excludeOst = false;
   // Check boxes of the elements that are ticked and enabled ("CBSave30", "CBSaveOpt2", ...).
   std::set<std::u16string> elements;

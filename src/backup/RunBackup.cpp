@@ -529,6 +529,7 @@ CommentInput BackupRun::CommentInputFor() const {
   input.allDataFiles = job_.allDataFiles;
   input.noOstFiles = job_.excludeOst;
   for (const auto& file : job_.dataFiles) input.dataFiles.push_back({file.n, file.path});
+  input.links = job_.links;
   if (!job_.autoArchiveFile.empty() && platform_.files.FileExists(job_.autoArchiveFile))
     input.autoArchiveFile = job_.autoArchiveFile;
   input.edgeChromium = job_.edgeChromium;

@@ -73,8 +73,12 @@ std::optional<PreparedTaskRun> PrepareTaskRun(platform::Platform& platform, std:
       platform.files, task->allDataFiles,
       task->allDataFiles ? profile.FDataFile : std::vector<std::u16string>{}, listed);
   if (!dataFiles.missing.empty()) return refuse(dataFiles.Message());
-  for (size_t n = 0; n < dataFiles.files.size(); ++n)
-    job.dataFiles.push_back({static_cast<int>(n), dataFiles.files[n]});
+  for (size_t n = 0; n < dataFiles.files.size(); ++n) {
+    const std::u16string& path = dataFiles.files[n];
+    const std::optional<std::u16string> target = platform.files.SymbolicLinkTarget(path);
+    if (target) job.links.push_back({*target, path});
+    job.dataFiles.push_back({static_cast<int>(n), target.value_or(path)});
+  }
   job.allDataFiles = task->allDataFiles;
   // The own files the user chose to remember go into every scheduled backup as well.
   OwnFileList ownFiles(platform.folders.Path(platform::ShellFolder::Documents));

@@ -42,6 +42,8 @@ class FileSystem {
   virtual std::optional<FileInfo> Stat(std::u16string_view path) = 0;
   // Size of the file the path leads to (a symbolic link is followed).
   virtual std::optional<uint64_t> TargetSize(std::u16string_view path) = 0;
+  // The full path of the file a symbolic link leads to; nullopt for anything but a link.
+  virtual std::optional<std::u16string> SymbolicLinkTarget(std::u16string_view path) = 0;
   virtual bool SetAttributes(std::u16string_view path, uint32_t attributes) = 0;
   // Entries of a folder matching a mask with * and ? ("*" for all), without "." and "..".
   virtual std::vector<FileInfo> List(std::u16string_view folder, std::u16string_view mask) = 0;

@@ -2,7 +2,9 @@
 // start a run, and a run that writes, tests and places its archive with report and history log.
 #include <gtest/gtest.h>
 
+#include "archive/ZipReader.h"
 #include "automation/TaskFile.h"
+#include "backup/ArchiveMetadata.h"
 #include "backup/HistoryLog.h"
 #include "backup/UnattendedBackup.h"
 #include "support/FakePlatform.h"
@@ -77,6 +79,31 @@ TEST(UnattendedBackup, WritesTestsAndLogsTheTasksBackup) {
   EXPECT_NE(history.find("Sicherung: automatisiert"), std::string::npos) << history;
   EXPECT_NE(history.find("Parameter: C:\\Aufgaben\\B\xFCro.zvt"), std::string::npos) << history;
   EXPECT_NE(history.find("Status   : OK"), std::string::npos) << history;
+}
+
+// A data file the profile names through a symbolic link is saved under its target's path, and the
+// comment records the pair so that a restore can put the link back.
+TEST(UnattendedBackup, ALinkedDataFileIsSavedAsItsTargetAndRecorded) {
+  Fixture f;
+  constexpr char16_t kLink[] = u"C:\\Users\\Anna\\Documents\\Outlook-Dateien\\Archiv.pst";
+  constexpr char16_t kTarget[] = u"D:\\Mailarchiv\\Archiv.pst";
+  f.fake.volumes.drives[u'D'].freeBytes = 1ull << 40;
+  f.fake.files.AddFile(kTarget, std::string(30000, 'a'));
+  f.fake.files.AddLink(kLink, kTarget);
+  automation::TaskFile task;
+  task.profileName = u"Büro";
+  task.dataFiles = {{0, kPst}, {1, kLink}};
+  task.savePath = u"C:\\Sicherung\\";
+  ASSERT_EQ(automation::WriteTaskFile(f.fake.platform, kTask, task), 0u);
+
+  const UnattendedResult result = f.Run();
+  ASSERT_TRUE(result.okay) << test::PrintToString(result.message);
+  archive::ZipReader reader(archive::ArchivePorts::Of(f.fake.platform), result.archivePath);
+  EXPECT_FALSE(reader.Find(kTarget).empty());
+  EXPECT_TRUE(reader.Find(kLink).empty());
+  const std::u16string comment = f.fake.codePage.Decode(reader.Comment());
+  EXPECT_EQ(ReadCommentValue(comment, u"DataFiles", u"OutlookPST1"), kTarget);
+  EXPECT_EQ(ReadCommentValue(comment, u"mlinkFiles", u"mLinkFile0"), std::u16string(kTarget) + u">" + kLink);
 }
 
 }  // namespace

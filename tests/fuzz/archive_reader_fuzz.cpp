@@ -91,6 +91,7 @@ class MemoryFiles : public platform::FileSystem {
     auto info = Stat(path);
     return info ? std::optional(info->size) : std::nullopt;
   }
+  std::optional<std::u16string> SymbolicLinkTarget(std::u16string_view) override { return std::nullopt; }
   bool SetAttributes(std::u16string_view, uint32_t) override { return true; }
   std::vector<platform::FileInfo> List(std::u16string_view, std::u16string_view) override { return {}; }
   bool CanOpen(std::u16string_view, platform::OpenCheck) override { return true; }
@@ -121,7 +122,9 @@ class MemoryFiles : public platform::FileSystem {
 
 class SkipAll : public archive::ArchiveEvents {
  public:
-  archive::FailureAnswer OnFileFailure(const archive::ArchiveError&) override { return archive::FailureAnswer::Skip; }
+  archive::FailureAnswer OnFileFailure(const archive::ArchiveError&) override {
+    return archive::FailureAnswer::Skip;
+  }
 };
 
 }  // namespace

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
+#include "platform/win32/Wide.h"
 #include "platform/win32/Win32FileSystem.h"
 #include "platform/win32/Win32Volumes.h"
-#include "platform/win32/Wide.h"
 #include "support/Printing.h"
 #include "support/TempFolder.h"
 
@@ -52,8 +52,8 @@ TEST(Win32FileSystem, ExclusiveOpenFailsWhileAnotherHandleIsOpen) {
   Win32FileSystem fs;
   fs.WriteAll(tmp / u"busy.pst", "data");
   EXPECT_TRUE(fs.CanOpen(tmp / u"busy.pst", OpenCheck::ReadExclusive));
-  HANDLE h = CreateFileW(Wide(tmp / u"busy.pst").c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                         OPEN_EXISTING, 0, nullptr);
+  HANDLE h = CreateFileW(Wide(tmp / u"busy.pst").c_str(), GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ,
+                         nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(h, INVALID_HANDLE_VALUE);
   EXPECT_FALSE(fs.CanOpen(tmp / u"busy.pst", OpenCheck::ReadExclusive));
   CloseHandle(h);
@@ -72,6 +72,17 @@ TEST(Win32FileSystem, RenameCopyRemove) {
   EXPECT_FALSE(fs.CopyTo(tmp / u"b", tmp / u"c", false));
   EXPECT_TRUE(fs.RemoveFile(tmp / u"c"));
   EXPECT_FALSE(fs.FileExists(tmp / u"c"));
+}
+
+// Wine cannot make a symbolic link that Windows programs see as one; links themselves are covered
+// by the tests over the in-memory file system.
+TEST(Win32FileSystem, AnOrdinaryOrMissingFileIsNoSymbolicLink) {
+  test::TempFolder tmp;
+  Win32FileSystem fs;
+  ASSERT_EQ(fs.WriteAll(tmp / u"Archiv.pst", "pst"), 0u);
+  EXPECT_FALSE(fs.SymbolicLinkTarget(tmp / u"Archiv.pst").has_value());
+  EXPECT_FALSE(fs.SymbolicLinkTarget(tmp / u"fehlt.pst").has_value());
+  EXPECT_FALSE(fs.SymbolicLinkTarget(tmp.path()).has_value());
 }
 
 TEST(Win32Volumes, ReportsTheSystemDrive) {

@@ -86,6 +86,12 @@ void MemoryFileSystem::AddFile(std::u16string_view path, std::string_view bytes,
   files_[Key(path)] = File{std::u16string(path), std::string(bytes), attributes};
 }
 
+void MemoryFileSystem::AddLink(std::u16string_view link, std::u16string_view target) {
+  AddFile(link, "", platform::kAttrReparsePoint);
+  std::lock_guard lock(mutex_);
+  links_[Key(link)] = std::u16string(target);
+}
+
 // Parents keep the letter case of the path they come from.
 void MemoryFileSystem::AddFolder(std::u16string_view path) {
   std::lock_guard lock(mutex_);
@@ -124,9 +130,17 @@ std::optional<platform::FileInfo> MemoryFileSystem::Stat(std::u16string_view pat
 
 std::optional<uint64_t> MemoryFileSystem::TargetSize(std::u16string_view path) {
   std::lock_guard lock(mutex_);
+  if (auto link = links_.find(Key(path)); link != links_.end()) return TargetSize(link->second);
   auto it = files_.find(Key(path));
   if (it == files_.end()) return std::nullopt;
   return it->second.bytes.size();
+}
+
+std::optional<std::u16string> MemoryFileSystem::SymbolicLinkTarget(std::u16string_view path) {
+  std::lock_guard lock(mutex_);
+  auto it = links_.find(Key(path));
+  if (it == links_.end()) return std::nullopt;
+  return it->second;
 }
 
 bool MemoryFileSystem::SetAttributes(std::u16string_view path, uint32_t attributes) {

@@ -22,6 +22,8 @@ class MemoryFileSystem : public platform::FileSystem {
   void AddFile(std::u16string_view path, std::string_view bytes,
                uint32_t attributes = platform::kAttrArchive);
   void AddFolder(std::u16string_view path);
+  // A symbolic link to a file: an empty reparse-point entry whose target the link names.
+  void AddLink(std::u16string_view link, std::u16string_view target);
   std::string Content(std::u16string_view path) const;
   void DenyWrites(std::u16string_view folder);
   void LockAttributes(std::u16string_view path);
@@ -34,6 +36,7 @@ class MemoryFileSystem : public platform::FileSystem {
   bool FolderExists(std::u16string_view path) override;
   std::optional<platform::FileInfo> Stat(std::u16string_view path) override;
   std::optional<uint64_t> TargetSize(std::u16string_view path) override;
+  std::optional<std::u16string> SymbolicLinkTarget(std::u16string_view path) override;
   bool SetAttributes(std::u16string_view path, uint32_t attributes) override;
   std::vector<platform::FileInfo> List(std::u16string_view folder, std::u16string_view mask) override;
   bool CanOpen(std::u16string_view path, platform::OpenCheck check) override;
@@ -76,6 +79,7 @@ class MemoryFileSystem : public platform::FileSystem {
   mutable std::recursive_mutex mutex_;
   std::map<std::u16string, File> files_;
   std::map<std::u16string, std::u16string> folders_;  // key -> path as created
+  std::map<std::u16string, std::u16string> links_;    // key -> target
   std::set<std::u16string> deniedFolders_, lockedAttributes_, heldOpen_;
   std::map<std::u16string, Streams> streams_;  // by key, only while some are open
   std::u16string current_ = u"C:\\";

@@ -154,7 +154,9 @@ void WizardFlow::EnterDataFileCard() {
   const int version = opening_.outlook.Version;
   outlook::Profiles profiles(platform_, text::IntText(version));
   outlook::ReadDataFiles(platform_, profile, profiles.Root(), true);
-  dataFiles_ = backup::BuildDataFileList(platform_, profile, version);
+  dataFiles_ = backup::BuildDataFileList(platform_, profile, version, [this](std::u16string_view path) {
+    return platform_.files.SymbolicLinkTarget(path);
+  });
   state_.chkAllPSTVisible = Automation();
   SyncDataFiles();
   view_.Refresh();

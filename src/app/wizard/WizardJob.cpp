@@ -16,6 +16,7 @@ WizardRun PrepareWizardRun(platform::Platform& platform, foundation::SettingsSto
   job.autoArchiveFile = selection.profile.FArchivPST;
   for (auto& file : backup::CommentDataFiles(selection.dataFiles))
     job.dataFiles.push_back({file.n, file.path});
+  job.links = backup::CommentLinks(selection.dataFiles);
   job.allDataFiles = backup::AllDataFilesTicked(selection.dataFiles);
   backup::TakeElements(selection.elements, job);
   job.ownFiles = selection.ownFiles;

@@ -11,9 +11,12 @@ automation::TaskFile WizardTaskFile(platform::Platform& platform, const WizardSe
   automation::TaskFile task;
   task.profileName = selection.profile.ProfilName;
   task.allDataFiles = allDataFiles;
-  if (!allDataFiles)
-    for (const auto& file : backup::CommentDataFiles(selection.dataFiles))
-      task.dataFiles.push_back({file.n, file.path});
+  // A symbolic link is kept as the profile names it; the unattended run follows it again.
+  for (size_t n = 0; !allDataFiles && n < selection.dataFiles.size(); ++n) {
+    const backup::DataFileEntry& entry = selection.dataFiles[n];
+    if (entry.ticked)
+      task.dataFiles.push_back({static_cast<int>(n), entry.linkPath.empty() ? entry.path : entry.linkPath});
+  }
   task.tempPath = foundation::ExpandPath(platform.system, selection.tempFolder, true);
   task.savePath = foundation::ExpandPath(platform.system, selection.backupFolder, true);
   foundation::SettingsStore settings(platform);

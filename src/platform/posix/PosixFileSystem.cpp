@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
@@ -41,7 +42,9 @@ bool PosixFileSystem::FolderExists(std::u16string_view path) {
   return info && info->IsFolder();
 }
 
-std::optional<FileInfo> PosixFileSystem::Stat(std::u16string_view path) { return InfoOf(PosixPath(path), false); }
+std::optional<FileInfo> PosixFileSystem::Stat(std::u16string_view path) {
+  return InfoOf(PosixPath(path), false);
+}
 
 std::optional<uint64_t> PosixFileSystem::TargetSize(std::u16string_view path) {
   auto info = InfoOf(PosixPath(path), true);
@@ -49,7 +52,20 @@ std::optional<uint64_t> PosixFileSystem::TargetSize(std::u16string_view path) {
   return info->size;
 }
 
-bool PosixFileSystem::SetAttributes(std::u16string_view path, uint32_t) { return InfoOf(PosixPath(path), true).has_value(); }
+std::optional<std::u16string> PosixFileSystem::SymbolicLinkTarget(std::u16string_view path) {
+  const std::string link = PosixPath(path);
+  struct stat info {};
+  if (lstat(link.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return std::nullopt;
+  char* target = realpath(link.c_str(), nullptr);
+  if (!target) return std::nullopt;
+  std::u16string result = text::FromUtf8(target);
+  free(target);
+  return result;
+}
+
+bool PosixFileSystem::SetAttributes(std::u16string_view path, uint32_t) {
+  return InfoOf(PosixPath(path), true).has_value();
+}
 
 std::vector<FileInfo> PosixFileSystem::List(std::u16string_view folder, std::u16string_view mask) {
   std::vector<FileInfo> entries;
@@ -98,7 +114,7 @@ uint32_t PosixFileSystem::WriteAll(std::u16string_view path, std::string_view by
 
 uint32_t PosixFileSystem::MakeFolders(std::u16string_view path) {
   std::string p = PosixPath(path);
-  for (size_t slash = p.find('/', 1); ; slash = p.find('/', slash + 1)) {
+  for (size_t slash = p.find('/', 1);; slash = p.find('/', slash + 1)) {
     std::string part = p.substr(0, slash);
     if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) return WindowsError(errno);
     if (slash == std::string::npos) break;
@@ -106,9 +122,13 @@ uint32_t PosixFileSystem::MakeFolders(std::u16string_view path) {
   return FolderExists(path) ? 0 : 3;
 }
 
-bool PosixFileSystem::RemoveFile(std::u16string_view path) { return unlink(PosixPath(path).c_str()) == 0; }
+bool PosixFileSystem::RemoveFile(std::u16string_view path) {
+  return unlink(PosixPath(path).c_str()) == 0;
+}
 
-bool PosixFileSystem::RemoveFolder(std::u16string_view path) { return rmdir(PosixPath(path).c_str()) == 0; }
+bool PosixFileSystem::RemoveFolder(std::u16string_view path) {
+  return rmdir(PosixPath(path).c_str()) == 0;
+}
 
 bool PosixFileSystem::Rename(std::u16string_view from, std::u16string_view to, bool replace) {
   if (!replace && InfoOf(PosixPath(to), false)) return false;
@@ -121,7 +141,9 @@ bool PosixFileSystem::CopyTo(std::u16string_view from, std::u16string_view to, b
   return ReadAll(from, bytes) == 0 && WriteAll(to, bytes) == 0;
 }
 
-bool PosixFileSystem::SetCurrentFolder(std::u16string_view path) { return chdir(PosixPath(path).c_str()) == 0; }
+bool PosixFileSystem::SetCurrentFolder(std::u16string_view path) {
+  return chdir(PosixPath(path).c_str()) == 0;
+}
 
 std::u16string PosixFileSystem::CurrentFolder() {
   char buffer[4096];

@@ -11,7 +11,9 @@ namespace zn::platform {
 
 namespace {
 
-uint64_t Join(DWORD high, DWORD low) { return (static_cast<uint64_t>(high) << 32) | low; }
+uint64_t Join(DWORD high, DWORD low) {
+  return (static_cast<uint64_t>(high) << 32) | low;
+}
 
 bool IsDotEntry(const wchar_t* name) {
   return name[0] == L'.' && (name[1] == 0 || (name[1] == L'.' && name[2] == 0));
@@ -70,6 +72,27 @@ std::optional<uint64_t> Win32FileSystem::TargetSize(std::u16string_view path) {
   return static_cast<uint64_t>(size.QuadPart);
 }
 
+std::optional<std::u16string> Win32FileSystem::SymbolicLinkTarget(std::u16string_view path) {
+  const DWORD attributes = GetFileAttributesW(Wide(path).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+    return std::nullopt;
+  Handle h(CreateFileW(Wide(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                       OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+  if (!h.ok()) return std::nullopt;
+  std::wstring target(MAX_PATH, L'\0');
+  DWORD length = GetFinalPathNameByHandleW(h.get(), target.data(), static_cast<DWORD>(target.size()), 0);
+  if (length >= target.size()) {
+    target.resize(length);
+    length = GetFinalPathNameByHandleW(h.get(), target.data(), static_cast<DWORD>(target.size()), 0);
+  }
+  if (length == 0 || length >= target.size()) return std::nullopt;
+  target.resize(length);
+  // The long-path forms "\\?\C:\..." and "\\?\UNC\server\..." as the user writes them.
+  if (target.starts_with(L"\\\\?\\UNC\\")) return u"\\\\" + Narrow16(target.substr(8));
+  if (target.starts_with(L"\\\\?\\")) return Narrow16(target.substr(4));
+  return Narrow16(target);
+}
+
 bool Win32FileSystem::SetAttributes(std::u16string_view path, uint32_t attributes) {
   return SetFileAttributesW(Wide(path).c_str(), attributes) != 0;
 }
@@ -103,7 +126,8 @@ bool Win32FileSystem::CanOpen(std::u16string_view path, OpenCheck check) {
 }
 
 bool Win32FileSystem::HasAccess(std::u16string_view path, uint32_t rights) {
-  const SECURITY_INFORMATION what = OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION;
+  const SECURITY_INFORMATION what =
+      OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION;
   std::wstring wpath = Wide(path);
   DWORD needed = 0;
   GetFileSecurityW(wpath.c_str(), what, nullptr, 0, &needed);
@@ -175,7 +199,9 @@ uint32_t Win32FileSystem::MakeFolders(std::u16string_view path) {
   return rc == ERROR_ALREADY_EXISTS && FolderExists(p) ? 0 : rc;
 }
 
-bool Win32FileSystem::RemoveFile(std::u16string_view path) { return DeleteFileW(Wide(path).c_str()) != 0; }
+bool Win32FileSystem::RemoveFile(std::u16string_view path) {
+  return DeleteFileW(Wide(path).c_str()) != 0;
+}
 
 bool Win32FileSystem::RemoveFolder(std::u16string_view path) {
   return RemoveDirectoryW(Wide(path).c_str()) != 0;

@@ -9,6 +9,7 @@ class Win32FileSystem : public FileSystem {
   bool FolderExists(std::u16string_view path) override;
   std::optional<FileInfo> Stat(std::u16string_view path) override;
   std::optional<uint64_t> TargetSize(std::u16string_view path) override;
+  std::optional<std::u16string> SymbolicLinkTarget(std::u16string_view path) override;
   bool SetAttributes(std::u16string_view path, uint32_t attributes) override;
   std::vector<FileInfo> List(std::u16string_view folder, std::u16string_view mask) override;
   bool CanOpen(std::u16string_view path, OpenCheck check) override;

@@ -117,6 +117,9 @@ class LargeFileView : public platform::FileSystem {
   bool FileExists(std::u16string_view p) override { return files_.FileExists(p); }
   bool FolderExists(std::u16string_view p) override { return files_.FolderExists(p); }
   std::optional<uint64_t> TargetSize(std::u16string_view p) override { return files_.TargetSize(p); }
+  std::optional<std::u16string> SymbolicLinkTarget(std::u16string_view p) override {
+    return files_.SymbolicLinkTarget(p);
+  }
   bool SetAttributes(std::u16string_view p, uint32_t a) override { return files_.SetAttributes(p, a); }
   std::vector<platform::FileInfo> List(std::u16string_view f, std::u16string_view m) override {
     return files_.List(f, m);
