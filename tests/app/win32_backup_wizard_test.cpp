@@ -12,7 +12,9 @@
 #include "Win32Fixtures.h"
 #include "app/wizard/BackupWizard.h"
 #include "archive/ZipReader.h"
+#include "automation/TaskFile.h"
 #include "backup/ArchiveMetadata.h"
+#include "foundation/Paths.h"
 #include "foundation/RegistryHelpers.h"
 #include "outlook/ChosenVersion.h"
 #include "outlook/InstallationProbes.h"
@@ -104,6 +106,26 @@ class RecordingHints : public backup::HintDisplay {
   void ShowHint(std::u16string_view text, std::u16string_view) override { shown.emplace_back(text); }
 };
 
+// The real shell; shell links are COM objects, whose classes only the real registry names.
+class LiftedShell : public platform::Shell {
+ public:
+  LiftedShell(platform::Shell& real, const test::RegistrySandbox& sandbox) : real_(real), sandbox_(sandbox) {}
+  bool SaveShortcut(const platform::Shortcut& link, std::u16string_view path) override {
+    test::SandboxLift lift(sandbox_);
+    return real_.SaveShortcut(link, path);
+  }
+  std::optional<platform::Shortcut> LoadShortcut(std::u16string_view path) override {
+    test::SandboxLift lift(sandbox_);
+    return real_.LoadShortcut(path);
+  }
+  bool DeleteToRecycleBin(std::u16string_view path) override { return real_.DeleteToRecycleBin(path); }
+  void NotifyAssociationsChanged() override { real_.NotifyAssociationsChanged(); }
+
+ private:
+  platform::Shell& real_;
+  const test::RegistrySandbox& sandbox_;
+};
+
 // Where the archive of the interactive run is left for 7-Zip, which ctest runs on it afterwards
 // (backup_wizard_archive_7zip), and the password it takes.
 const char16_t kForSevenZip[] = u"tests\\app\\wizard_backup.zentrova";
@@ -190,8 +212,9 @@ class BackupWizardTest : public testing::Test {
   MovedFolders folders_{adapters_.folders, tmp_ / u"Benutzer\\"};
   WatchedStreams streams_{adapters_.streams};
   test::SandboxedDpapi dpapi_{sandbox_};
-  platform::Platform platform_ =
-      platform::Overridden(adapters_.Bind(), {.streams = &streams_, .folders = &folders_, .dpapi = &dpapi_});
+  LiftedShell shell_{adapters_.shell, sandbox_};
+  platform::Platform platform_ = platform::Overridden(
+      adapters_.Bind(), {.streams = &streams_, .folders = &folders_, .shell = &shell_, .dpapi = &dpapi_});
   foundation::RegistryHelpers reg_{platform_.registry, platform_.system};
   RecordingHints hints_;
   test::FakeShellLauncher launcher_;
@@ -306,6 +329,192 @@ TEST_F(BackupWizardTest, InteractiveBackupFromStartToReport) {
   const std::u16string forSevenZip = test::BuiltProgram(kForSevenZip);
   platform_.files.RemoveFile(forSevenZip);
   EXPECT_TRUE(platform_.files.CopyTo(archivePath, forSevenZip, true));
+}
+
+// A password the ANSI code page cannot hold, then a repetition that differs: each keeps the wizard
+// on the profile card with the focus in the field to correct.
+TEST_F(BackupWizardTest, PasswordOutsideTheCodePageOrWronglyRepeatedIsRefused) {
+  const std::u16string folder = tmp_ / u"Sicherungen\\";
+  ASSERT_EQ(platform_.files.MakeFolders(folder), 0u);
+  BackupWizard& wizard = Open(WizardMode::Interactive);
+  struct Try {
+    const char16_t *password, *repetition;
+  };
+  std::vector<std::u16string> focused;
+  std::vector<bool> stayed;
+  bool reachedDataFiles = false;
+  ui::DialogAnswers answers;
+  answers.Form(u"TWizardDlg", [&](ui::UiDriver& w) {
+    w.Click(u"BtnChooseOutlook");
+    w.Type(u"EditBackupDir", folder);
+    for (const Try& t : {Try{u"Жук", u"Жук"}, Try{u"Käfer", u"Kafer"}}) {
+      w.Type(u"editPW", t.password);
+      w.Type(u"editPWWdh", t.repetition);
+      w.Click(u"BtnNext");
+      stayed.push_back(w.IsVisible(u"LblTitleProfile"));
+      focused.push_back(w.FocusedName());
+    }
+    w.Type(u"editPWWdh", u"Käfer");
+    w.Click(u"BtnNext");
+    reachedDataFiles = w.IsVisible(u"ListBoxDatendatei");
+    w.Click(u"BtnCancel");
+  });
+  answers.MessageBox(IDOK).MessageBox(IDOK).MessageBox(IDYES);
+  EXPECT_FALSE(wizard.Run());
+  ExpectAllWent(answers);
+  EXPECT_EQ(
+      Texts(answers),
+      (std::vector<std::u16string>{
+          u"Für das Passwort können Sie keine speziellen Unicodezeichen verwenden! Wählen Sie daher ein "
+          u"anderes Passwort.",
+          u"Die Wiederholung des Passworts stimmt nicht überein!",
+          u"Die Sicherung der Daten wurde noch nicht vollständig angelegt.\r\n\r\nSind Sie sicher, dass Sie "
+          u"den Assistenten beenden möchten?"}));
+  EXPECT_EQ(stayed, (std::vector<bool>{true, true}));
+  EXPECT_EQ(focused, (std::vector<std::u16string>{u"editPW", u"editPWWdh"}));
+  EXPECT_TRUE(reachedDataFiles);
+  EXPECT_TRUE(platform_.files.List(folder, u"*.*").empty());
+}
+
+// The user cancels while the run writes the archive and confirms: the run stops, the report card
+// can still be reached, and once the wizard is closed neither the archive nor its report is left;
+// the history log records the cancel.
+TEST_F(BackupWizardTest, CancelDuringTheRunLeavesNoArchiveAndLogsTheCancel) {
+  const std::u16string folder = tmp_ / u"Sicherungen\\";
+  ASSERT_EQ(platform_.files.MakeFolders(folder), 0u);
+  BackupWizard& wizard = Open(WizardMode::Interactive);
+  // The click waits in the queue until the run next lets the window handle its messages.
+  streams_.WatchOnce(folder, [&] {
+    Capture(u"wizard_run_cancel");
+    PostMessageW(wizard.Form().BtnCancel.Handle(), BM_CLICK, 0, 0);
+  });
+  std::u16string status;
+  std::vector<std::u16string> report, leftBeforeClosing;
+  ui::DialogAnswers answers;
+  answers.Form(u"TWizardDlg", [&](ui::UiDriver& w) {
+    w.Click(u"BtnChooseOutlook");
+    w.Type(u"EditBackupDir", folder);
+    for (int card = 1; card < 8; ++card) w.Click(u"BtnNext");
+    status = w.Caption(u"LblStatus");
+    EXPECT_EQ(w.Get<ui::ProgressBar>(u"ProgressBackup").Position(), 0);
+    EXPECT_EQ(w.Caption(u"BtnCancel"), u"&Beenden");
+    EXPECT_EQ(w.Caption(u"BtnNext"), u"&Report");
+    w.Click(u"BtnNext");
+    EXPECT_TRUE(w.IsVisible(u"Memo1"));
+    report = wizard.Form().CardReport.Memo1.Lines();
+    leftBeforeClosing = FileNames(folder);
+    w.Click(u"BtnCancel");
+  });
+  answers.MessageBox(IDYES).MessageBox(IDOK);
+  EXPECT_FALSE(wizard.Run());
+  ExpectAllWent(answers);
+  EXPECT_EQ(
+      Texts(answers),
+      (std::vector<std::u16string>{
+          u"Die Sicherung der Daten ist noch nicht vollständig!\r\n\r\nSoll der Vorgang abgebrochen werden?",
+          u"Die Sicherung der Daten wurde abgebrochen!"}));
+  EXPECT_TRUE(status.starts_with(u"Die Sicherung der Daten wurde abgebrochen! Zeit: "))
+      << test::PrintToString(status);
+  EXPECT_NE(std::find(report.begin(), report.end(), u"* ABBRUCH DER SICHERUNG DURCH BENUTZER! *"),
+            report.end())
+      << Joined(report);
+  EXPECT_EQ(FileNames(folder), std::vector<std::u16string>{u"Zentrova.log"})
+      << "before closing: " << Joined(leftBeforeClosing);
+
+  std::string bytes;
+  ASSERT_EQ(platform_.files.ReadAll(folder + u"Zentrova.log", bytes), 0u);
+  // The run's block of the history log closes with its status, once.
+  const std::u16string history = platform_.codePage.Decode(bytes);
+  const std::u16string block = history.substr(history.rfind(u"Version  : "));
+  EXPECT_TRUE(block.ends_with(u"\r\nStatus   : ABGEBROCHEN\r\n--------------------------\r\n"))
+      << test::PrintToString(history);
+  EXPECT_EQ(block.find(u"Status   : "), block.rfind(u"Status   : ")) << test::PrintToString(history);
+}
+
+// An automated backup prepared: the task file saved for the task scheduler, the scheduler entry
+// created with schtasks, a shortcut that starts the task; leaving before anything is saved, or
+// with the task file only, asks first.
+TEST_F(BackupWizardTest, AutomationSavesTaskFileSchedulerEntryAndShortcut) {
+  const std::u16string folder = tmp_ / u"Sicherungen\\", taskFile = tmp_ / u"Aufgaben\\Büro täglich.zvt";
+  const std::u16string desktop = folders_.Path(platform::ShellFolder::Desktop);
+  const std::u16string entryName = u"ZN Assistent " + text::IntText(static_cast<int>(GetCurrentProcessId()));
+  ASSERT_EQ(platform_.files.MakeFolders(folder), 0u);
+  ASSERT_EQ(platform_.files.MakeFolders(tmp_ / u"Aufgaben"), 0u);
+  BackupWizard& wizard = Open(WizardMode::Automation);
+  ui::DialogAnswers answers;
+  bool taskCardShown = false;
+  answers.Form(u"TWizardDlg", [&](ui::UiDriver& w) {
+    ASSERT_TRUE(w.IsVisible(u"EditBackupDir"));
+    EXPECT_FALSE(w.IsEnabled(u"BtnBack"));
+    w.Type(u"EditBackupDir", folder);
+    w.Click(u"BtnNext");
+    ASSERT_TRUE(w.IsVisible(u"chkAllPST"));
+    w.SetChecked(u"chkAllPST", true);
+    for (int card = 2; card < 7; ++card) w.Click(u"BtnNext");
+
+    ASSERT_TRUE(w.IsVisible(u"PnlAutomat"));
+    EXPECT_FALSE(w.IsVisible(u"BtnNext"));
+    EXPECT_EQ(w.Caption(u"BtnCancel"), u"&Schließen");
+    w.Click(u"BtnCancel");  // answered No: the wizard stays
+    ASSERT_TRUE(w.IsVisible(u"BtnSaveBatch"));
+    w.Click(u"BtnSaveBatch");
+    taskCardShown = w.IsVisible(u"edtaskName");
+    w.Click(u"BtnCancel");  // the scheduler entry is missing; answered No
+    w.Type(u"edtaskName", entryName);
+    w.Click(u"btnCreateTask");
+    w.Click(u"BtnBack");
+    w.Click(u"btnSaveLink");
+    w.Click(u"BtnCancel");  // everything is saved: no question
+  });
+  answers.MessageBox(IDNO).FileDialog(taskFile).MessageBox(IDNO).MessageBox(IDOK).FileDialog(
+      desktop + u"\\Büro täglich.lnk");
+  EXPECT_FALSE(wizard.Run());
+  ExpectAllWent(answers);
+  // Message boxes and the two save dialogs, in their order.
+  std::vector<std::u16string> captions;
+  for (const ui::SeenDialog& seen : answers.Seen()) captions.push_back(seen.caption);
+  EXPECT_EQ(captions,
+            (std::vector<std::u16string>{u"Zentrova : Automatisch sichern", u"Zentrova",
+                                         u"Geben Sie den Namen der ZNTask-Datei an:", u"Zentrova",
+                                         u"Zentrova", u"Geben Sie die Bezeichnung der Verknüpfung an:"}));
+  const std::vector<std::u16string> texts = Texts(answers);
+  ASSERT_EQ(texts.size(), 5u) << Joined(texts);
+  EXPECT_EQ(
+      texts[0],
+      u"Die Einstellungen zum automatisierten Sichern der Daten wurden noch nicht gespeichert.\r\n\r\nSind "
+      u"Sie sicher, dass Sie den Assistenten beenden möchten?");
+  EXPECT_EQ(texts[2],
+            u"Sie haben noch nicht den Eintrag im Aufgabenplaner angelegt!\r\n\r\nSoll das Fenster wirklich "
+            u"geschlossen werden?");
+  EXPECT_EQ(
+      texts[3],
+      u"Die Aufgabe wurde erfolgreich angelegt und wird zum angegebenen Zeitpunkt automatisch durch Windows "
+      u"gestartet!");
+  EXPECT_TRUE(taskCardShown);
+
+  const auto task = automation::ReadTaskFile(platform_, taskFile);
+  ASSERT_TRUE(task) << test::PrintToString(taskFile);
+  EXPECT_EQ(task->profileName, u"Büro");
+  EXPECT_TRUE(task->allDataFiles);
+  EXPECT_EQ(task->savePath, folder);
+
+  // The entry is where Wine's scheduler keeps it; it is removed again.
+  const std::u16string system =
+      foundation::WithBackslash(adapters_.folders.Path(platform::ShellFolder::System));
+  EXPECT_TRUE(platform_.files.FileExists(system + u"Tasks\\Zentrova\\" + entryName));
+  EXPECT_EQ(adapters_.processes.Run(test::Quoted(system + u"schtasks.exe") + u" /Delete /F /TN " +
+                                        test::Quoted(u"Zentrova\\" + entryName),
+                                    platform::kSwHide, true, nullptr),
+            0);
+
+  const auto link = platform_.shell.LoadShortcut(desktop + u"\\Büro täglich.lnk");
+  ASSERT_TRUE(link);
+  const std::u16string linkedTask =
+      folders_.Path(platform::ShellFolder::RoamingAppData) + u"\\Zentrova\\parameter\\Büro täglich.zvt";
+  EXPECT_EQ(link->arguments, u"\"" + linkedTask + u"\"");
+  EXPECT_TRUE(platform_.files.FileExists(linkedTask));
+  EXPECT_TRUE(text::EqualsNoCase(link->target, adapters_.system.ProgramPath()))
+      << test::PrintToString(link->target);
 }
 
 }  // namespace
