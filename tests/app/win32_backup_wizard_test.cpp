@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <map>
 
@@ -263,7 +264,8 @@ TEST_F(BackupWizardTest, InteractiveBackupFromStartToReport) {
     EXPECT_EQ(w.Caption(u"BtnNext"), u"&Fertig stellen");
     w.Click(u"BtnNext");  // the run
 
-    EXPECT_TRUE(w.IsVisible(u"LblStatus"));
+    EXPECT_TRUE(w.Caption(u"LblStatus").starts_with(u"Backup war ERFOLGREICH! Zeit: "));
+    EXPECT_EQ(w.TextColor(u"LblStatus"), ui::kGreen);
     EXPECT_EQ(w.Caption(u"BtnNext"), u"&Report");
     EXPECT_TRUE(w.IsEnabled(u"BtnNext"));
     EXPECT_FALSE(w.IsEnabled(u"BtnBack"));
@@ -306,10 +308,16 @@ TEST_F(BackupWizardTest, InteractiveBackupFromStartToReport) {
 
   const std::u16string archivePath = ArchiveIn(folder);
   ASSERT_FALSE(archivePath.empty()) << Joined(FileNames(folder));
-  EXPECT_NE(std::find_if(report.begin(), report.end(),
-                         [&](const std::u16string& line) { return line.find(archivePath) != line.npos; }),
-            report.end())
-      << Joined(report);
+  // The report card shows the whole report, as saved next to the archive.
+  std::string saved;
+  ASSERT_EQ(platform_.files.ReadAll(archivePath.substr(0, archivePath.size() - 9) + u".log", saved), 0u);
+  ASSERT_EQ(saved.substr(0, 2), "\xFF\xFE");
+  std::u16string savedText(saved.size() / 2 - 1, u' ');
+  std::memcpy(savedText.data(), saved.data() + 2, savedText.size() * 2);
+  std::u16string shown;
+  for (const std::u16string& line : report) shown += line + u"\r\n";
+  EXPECT_EQ(shown, savedText);
+  EXPECT_NE(shown.find(archivePath), std::u16string::npos) << Joined(report);
 
   archive::ZipReader reader(archive::ArchivePorts::Of(platform_), archivePath);
   reader.SetPassword(text::ToUtf8(kPassword));
