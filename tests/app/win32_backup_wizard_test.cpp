@@ -384,59 +384,70 @@ TEST_F(BackupWizardTest, PasswordOutsideTheCodePageOrWronglyRepeatedIsRefused) {
   EXPECT_TRUE(platform_.files.List(folder, u"*.*").empty());
 }
 
-// The user cancels while the run writes the archive and confirms: the run stops, the report card
-// can still be reached, and once the wizard is closed neither the archive nor its report is left;
-// the history log records the cancel.
+// The user cancels while the run writes the archive. Yes: the run stops, the report card can still
+// be reached, and closing the wizard removes what the run left. Cancel: the wizard closes by itself
+// once the run has stopped. Either way neither the archive nor its report is left, and the history
+// log closes the run's block as cancelled.
 TEST_F(BackupWizardTest, CancelDuringTheRunLeavesNoArchiveAndLogsTheCancel) {
-  const std::u16string folder = tmp_ / u"Sicherungen\\";
-  ASSERT_EQ(platform_.files.MakeFolders(folder), 0u);
-  BackupWizard& wizard = Open(WizardMode::Interactive);
-  // The click waits in the queue until the run next lets the window handle its messages.
-  streams_.WatchOnce(folder, [&] {
-    Capture(u"wizard_run_cancel");
-    PostMessageW(wizard.Form().BtnCancel.Handle(), BM_CLICK, 0, 0);
-  });
-  std::u16string status;
-  std::vector<std::u16string> report, leftBeforeClosing;
-  ui::DialogAnswers answers;
-  answers.Form(u"TWizardDlg", [&](ui::UiDriver& w) {
-    w.Click(u"BtnChooseOutlook");
-    w.Type(u"EditBackupDir", folder);
-    for (int card = 1; card < 8; ++card) w.Click(u"BtnNext");
-    status = w.Caption(u"LblStatus");
-    EXPECT_EQ(w.Get<ui::ProgressBar>(u"ProgressBackup").Position(), 0);
-    EXPECT_EQ(w.Caption(u"BtnCancel"), u"&Beenden");
-    EXPECT_EQ(w.Caption(u"BtnNext"), u"&Report");
-    w.Click(u"BtnNext");
-    EXPECT_TRUE(w.IsVisible(u"Memo1"));
-    report = wizard.Form().CardReport.Memo1.Lines();
-    leftBeforeClosing = FileNames(folder);
-    w.Click(u"BtnCancel");
-  });
-  answers.MessageBox(IDYES).MessageBox(IDOK);
-  EXPECT_FALSE(wizard.Run());
-  ExpectAllWent(answers);
-  EXPECT_EQ(
-      Texts(answers),
-      (std::vector<std::u16string>{
-          u"Die Sicherung der Daten ist noch nicht vollständig!\r\n\r\nSoll der Vorgang abgebrochen werden?",
-          u"Die Sicherung der Daten wurde abgebrochen!"}));
-  EXPECT_TRUE(status.starts_with(u"Die Sicherung der Daten wurde abgebrochen! Zeit: "))
-      << test::PrintToString(status);
-  EXPECT_NE(std::find(report.begin(), report.end(), u"* ABBRUCH DER SICHERUNG DURCH BENUTZER! *"),
-            report.end())
-      << Joined(report);
-  EXPECT_EQ(FileNames(folder), std::vector<std::u16string>{u"Zentrova.log"})
-      << "before closing: " << Joined(leftBeforeClosing);
+  struct Case {
+    const char* what;
+    int answer;
+  };
+  for (const Case& c : {Case{"Yes, then closed from the report card", IDYES}, Case{"Cancel", IDCANCEL}}) {
+    SCOPED_TRACE(c.what);
+    const std::u16string folder = tmp_ / (u"Sicherungen " + text::IntText(c.answer) + u"\\");
+    ASSERT_EQ(platform_.files.MakeFolders(folder), 0u);
+    BackupWizard& wizard = Open(WizardMode::Interactive);
+    // The click waits in the queue until the run next lets the window handle its messages.
+    streams_.WatchOnce(folder, [&] {
+      if (c.answer == IDYES) Capture(u"wizard_run_cancel");
+      PostMessageW(wizard.Form().BtnCancel.Handle(), BM_CLICK, 0, 0);
+    });
+    std::u16string status;
+    std::vector<std::u16string> report, leftBeforeClosing;
+    ui::DialogAnswers answers;
+    answers.Form(u"TWizardDlg", [&](ui::UiDriver& w) {
+      w.Click(u"BtnChooseOutlook");
+      w.Type(u"EditBackupDir", folder);
+      for (int card = 1; card < 8; ++card) w.Click(u"BtnNext");
+      if (c.answer == IDCANCEL) return;  // closed with the run
+      status = w.Caption(u"LblStatus");
+      EXPECT_EQ(w.Get<ui::ProgressBar>(u"ProgressBackup").Position(), 0);
+      EXPECT_EQ(w.Caption(u"BtnCancel"), u"&Beenden");
+      EXPECT_EQ(w.Caption(u"BtnNext"), u"&Report");
+      w.Click(u"BtnNext");
+      EXPECT_TRUE(w.IsVisible(u"Memo1"));
+      report = wizard.Form().CardReport.Memo1.Lines();
+      leftBeforeClosing = FileNames(folder);
+      w.Click(u"BtnCancel");
+    });
+    answers.MessageBox(c.answer).MessageBox(IDOK);
+    EXPECT_FALSE(wizard.Run());
+    ExpectAllWent(answers);
+    EXPECT_EQ(Texts(answers),
+              (std::vector<std::u16string>{u"Die Sicherung der Daten ist noch nicht vollständig!\r\n\r\nSoll "
+                                           u"der Vorgang abgebrochen werden?",
+                                           u"Die Sicherung der Daten wurde abgebrochen!"}));
+    if (c.answer == IDYES) {
+      EXPECT_TRUE(status.starts_with(u"Die Sicherung der Daten wurde abgebrochen! Zeit: "))
+          << test::PrintToString(status);
+      EXPECT_NE(std::find(report.begin(), report.end(), u"* ABBRUCH DER SICHERUNG DURCH BENUTZER! *"),
+                report.end())
+          << Joined(report);
+      EXPECT_EQ(leftBeforeClosing.size(), 2u)
+          << "the report and the history log: " << Joined(leftBeforeClosing);
+    }
+    EXPECT_EQ(FileNames(folder), std::vector<std::u16string>{u"Zentrova.log"});
 
-  std::string bytes;
-  ASSERT_EQ(platform_.files.ReadAll(folder + u"Zentrova.log", bytes), 0u);
-  // The run's block of the history log closes with its status, once.
-  const std::u16string history = platform_.codePage.Decode(bytes);
-  const std::u16string block = history.substr(history.rfind(u"Version  : "));
-  EXPECT_TRUE(block.ends_with(u"\r\nStatus   : ABGEBROCHEN\r\n--------------------------\r\n"))
-      << test::PrintToString(history);
-  EXPECT_EQ(block.find(u"Status   : "), block.rfind(u"Status   : ")) << test::PrintToString(history);
+    std::string bytes;
+    ASSERT_EQ(platform_.files.ReadAll(folder + u"Zentrova.log", bytes), 0u);
+    // The run's block of the history log closes with its status, once.
+    const std::u16string history = platform_.codePage.Decode(bytes);
+    const std::u16string block = history.substr(history.rfind(u"Version  : "));
+    EXPECT_TRUE(block.ends_with(u"\r\nStatus   : ABGEBROCHEN\r\n--------------------------\r\n"))
+        << test::PrintToString(history);
+    EXPECT_EQ(block.find(u"Status   : "), block.rfind(u"Status   : ")) << test::PrintToString(history);
+  }
 }
 
 // An automated backup prepared: the task file saved for the task scheduler, the scheduler entry
