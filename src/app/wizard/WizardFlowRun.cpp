@@ -3,9 +3,7 @@
 #include "app/wizard/WizardJob.h"
 #include "app/wizard/WizardMessages.h"
 #include "app/wizard/WizardRunContext.h"
-#include "backup/ArchiveMetadata.h"
 #include "backup/FinishBackup.h"
-#include "backup/HistoryLog.h"
 #include "backup/ReportFile.h"
 #include "backup/RunBackup.h"
 #include "backup/RunPreparation.h"
@@ -45,10 +43,8 @@ void WizardFlow::StartRun() {
   hooks.startOutlook = services_.startOutlook;
   if (run_->job.liveCopy) hooks.liveCopy = services_.liveCopy;
   bZipBusy_ = true;
-  run_->inArchiveRun = true;
   backup::BackupRun backup(platform_, run_->job, run_->state, run_->report, run_->display, std::move(hooks));
   const bool written = backup.RunBackup();
-  run_->inArchiveRun = false;
   if (run_->state.AllZipStop) unfinishedArchive_ = run_->state.archivePath;
 
   backup::FinishInput finish;
@@ -80,8 +76,7 @@ void WizardFlow::Stop() {
   state_.progressPosition = 0;
   state_.BtnNext = {msg::kReport, true, true};
   state_.BtnCancel.caption = msg::kEnd;
-  if (run_ && run_->inArchiveRun)
-    backup::LogHistory(run_->after, backup::HistoryEntry::Cancelled, backup::kProgramVersionText);
+  // The history log gets its status line once, when the stopped run has ended.
   view_.Refresh();
 }
 

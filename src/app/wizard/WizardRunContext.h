@@ -59,7 +59,6 @@ struct WizardFlow::RunContext {
   RunDisplay display;
   backup::BackupReport report;
   backup::AfterRunContext after;
-  bool inArchiveRun = false;  // RunBackup is working; a cancel now leaves an unfinished archive
 };
 
 }  // namespace zn::app::wizard
