@@ -31,24 +31,11 @@
 #include "text/Numbers.h"
 #include "text/Utf.h"
 #include "ui/Capture.h"
-#include "ui/UiSession.h"
 #include "ui/driver/DialogAnswers.h"
 #include "ui/driver/UiDriver.h"
 
 namespace zn::app::wizard {
 namespace {
-
-class UiEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override { session_ = std::make_unique<ui::UiSession>(); }
-  void TearDown() override { session_.reset(); }
-
- private:
-  std::unique_ptr<ui::UiSession> session_;
-};
-
-[[maybe_unused]] ::testing::Environment* const environment =
-    ::testing::AddGlobalTestEnvironment(new UiEnvironment);
 
 // The real shell folders, with the user's own folders moved into the test's folder.
 class MovedFolders : public platform::ShellFolders {

@@ -19,7 +19,6 @@
 #include "support/ScriptedPipes.h"
 #include "support/TempFolder.h"
 #include "ui/Style.h"
-#include "ui/UiSession.h"
 #include "ui/driver/DialogAnswers.h"
 #include "ui/driver/UiDriver.h"
 
@@ -27,18 +26,6 @@ namespace zn::app {
 namespace {
 
 namespace keys = foundation::keys;
-
-class UiEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override { session_ = std::make_unique<ui::UiSession>(); }
-  void TearDown() override { session_.reset(); }
-
- private:
-  std::unique_ptr<ui::UiSession> session_;
-};
-
-[[maybe_unused]] ::testing::Environment* const environment =
-    ::testing::AddGlobalTestEnvironment(new UiEnvironment);
 
 class RecordingMail : public platform::MailClient {
  public:

@@ -17,7 +17,6 @@
 #include "ui/Image.h"
 #include "ui/RadioButton.h"
 #include "ui/Style.h"
-#include "ui/UiSession.h"
 #include "ui/driver/UiDriver.h"
 #include "ui/portable/Mnemonic.h"
 
@@ -25,18 +24,6 @@ namespace zn::app {
 namespace {
 
 using Names = std::vector<std::u16string>;
-
-class UiEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override { session_ = std::make_unique<ui::UiSession>(); }
-  void TearDown() override { session_.reset(); }
-
- private:
-  std::unique_ptr<ui::UiSession> session_;
-};
-
-[[maybe_unused]] ::testing::Environment* const environment =
-    ::testing::AddGlobalTestEnvironment(new UiEnvironment);
 
 backup::ElementContext Outlook(int version) {
   return {.outlookVersion = version,

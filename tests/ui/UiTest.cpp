@@ -4,26 +4,8 @@
 
 #include "ui/Capture.h"
 #include "ui/Style.h"
-#include "ui/UiSession.h"
 
 namespace zn::ui {
-
-namespace {
-
-// One user-interface session for the whole test program.
-class UiEnvironment : public ::testing::Environment {
- public:
-  void SetUp() override { session_ = std::make_unique<UiSession>(); }
-  void TearDown() override { session_.reset(); }
-
- private:
-  std::unique_ptr<UiSession> session_;
-};
-
-[[maybe_unused]] ::testing::Environment* const environment =
-    ::testing::AddGlobalTestEnvironment(new UiEnvironment);
-
-}  // namespace
 
 void UiTest::TearDown() {
   SetApplicationStyle(u"Windows");
