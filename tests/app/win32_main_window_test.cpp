@@ -10,6 +10,7 @@
 #include "app/TPasswortEncryptDlg.h"
 #include "archive/ZipWriter.h"
 #include "foundation/SettingKeys.h"
+#include "outlook/VersionChoice.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/Win32VersionResources.h"
 #include "support/FakeKeepAwake.h"
@@ -237,6 +238,15 @@ TEST_F(MainWindowTest, WaitWindowSitsOnTheBackupButtonAndBlocksTheMainWindow) {
   driver_->Pump();
   EXPECT_EQ(ShownForm(u"TSyncingDlg"), nullptr);
   EXPECT_TRUE(IsWindowEnabled(program.Window().Handle()));
+}
+
+// Setting up an automated backup needs Outlook; without it the command says so and opens nothing.
+TEST_F(MainWindowTest, AutomateCommandWithoutOutlookOnlyTellsSo) {
+  settings_.WriteSettingString(keys::kStyle, u"Windows");
+  Start({});
+  driver_->Click(u"BtnAuto");
+  Expect({outlook::kNoOutlookFound});
+  EXPECT_TRUE(IsWindowVisible(program_->Window().Handle()));
 }
 
 TEST_F(MainWindowTest, SideMenuOffersItsEntriesAndClosesOnChoice) {
