@@ -9,18 +9,14 @@
 #include <functional>
 #include <map>
 
-#include "ProfileFixture.h"
 #include "Win32Fixtures.h"
 #include "app/wizard/BackupWizard.h"
 #include "archive/ZipReader.h"
 #include "automation/TaskFile.h"
 #include "backup/ArchiveMetadata.h"
 #include "foundation/Paths.h"
-#include "foundation/RegistryHelpers.h"
 #include "outlook/ChosenVersion.h"
 #include "outlook/InstallationProbes.h"
-#include "outlook/OfficeKeys.h"
-#include "outlook/ProfileLayout.h"
 #include "platform/win32/Win32Platform.h"
 #include "support/ChildProcess.h"
 #include "support/FakeKeepAwake.h"
@@ -136,18 +132,11 @@ class BackupWizardTest : public testing::Test {
  protected:
   void SetUp() override {
     outlook::ChosenOutlookVersion() = u"16";
-    reg_.WriteString(foundation::kRootLocalMachine, outlook::ProbeKey(1), u"", test::OutlookDouble(16));
-    reg_.WriteString(foundation::kRootCurrentUser, outlook::OutlookKey(u"16"), u"DefaultProfile", u"Büro");
     tmp_.Write(u"Büro.pst", std::string(3 << 20, 'p'));
     tmp_.Write(u"Archiv.pst", std::string(100000, 'a'));
-    test::ProfileFixture profile(platform_.registry, outlook::KeyPath(outlook::ProfilesRoot(u"16"), u"Büro"));
-    const std::u16string storeA = u"0a0b0c0d0e0f101112131415161718d1",
-                         serviceA = u"0a0b0c0d0e0f101112131415161718d2",
-                         storeB = u"0a0b0c0d0e0f101112131415161718d3",
-                         serviceB = u"0a0b0c0d0e0f101112131415161718d4";
-    profile.PstStore(storeA, serviceA, tmp_ / u"Büro.pst", u"Persönliche Ordner", true);
-    profile.PstStore(storeB, serviceB, tmp_ / u"Archiv.pst", u"Archiv", false);
-    profile.List(outlook::layout::kStoreProviders, {storeA, storeB});
+    test::InstallOutlookWithProfile(
+        platform_.registry, platform_.system,
+        {{tmp_ / u"Büro.pst", u"Persönliche Ordner"}, {tmp_ / u"Archiv.pst", u"Archiv"}});
     const std::u16string outlookFolder =
         folders_.Path(platform::ShellFolder::RoamingAppData) + u"\\Microsoft\\Outlook";
     ASSERT_EQ(platform_.files.MakeFolders(outlookFolder), 0u);
@@ -203,7 +192,6 @@ class BackupWizardTest : public testing::Test {
   LiftedShell shell_{adapters_.shell, sandbox_};
   platform::Platform platform_ = platform::Overridden(
       adapters_.Bind(), {.streams = &streams_, .folders = &folders_, .shell = &shell_, .dpapi = &dpapi_});
-  foundation::RegistryHelpers reg_{platform_.registry, platform_.system};
   RecordingHints hints_;
   test::FakeShellLauncher launcher_;
   test::FakeKeepAwake awake_;

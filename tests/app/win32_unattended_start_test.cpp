@@ -3,13 +3,11 @@
 // the Outlook fixture is written there and removed afterwards.
 #include <gtest/gtest.h>
 
-#include "ProfileFixture.h"
 #include "Win32Fixtures.h"
 #include "automation/TaskFile.h"
 #include "foundation/RegistryHelpers.h"
 #include "outlook/InstallationProbes.h"
 #include "outlook/OfficeKeys.h"
-#include "outlook/ProfileLayout.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/Win32Registry.h"
 #include "platform/win32/Win32System.h"
@@ -24,14 +22,8 @@ class UnattendedStart : public testing::Test {
   void SetUp() override {
     for (const auto& [root, key] : kKeys)
       if (reg_.KeyExists(root, key)) GTEST_SKIP() << "the Wine prefix has an Outlook set-up of its own";
-    reg_.WriteString(foundation::kRootLocalMachine, outlook::ProbeKey(1), u"", test::OutlookDouble(16));
-    reg_.WriteString(foundation::kRootCurrentUser, outlook::OutlookKey(u"16"), u"DefaultProfile", u"Büro");
     tmp_.Write(u"Büro.pst", std::string(100000, 'p'));
-    test::ProfileFixture profile(registry_, outlook::KeyPath(outlook::ProfilesRoot(u"16"), u"Büro"));
-    const std::u16string store = u"0a0b0c0d0e0f101112131415161718c1",
-                         service = u"0a0b0c0d0e0f101112131415161718c2";
-    profile.PstStore(store, service, tmp_ / u"Büro.pst", u"Persönliche Ordner", true);
-    profile.List(outlook::layout::kStoreProviders, {store});
+    test::InstallOutlookWithProfile(registry_, system_, {{tmp_ / u"Büro.pst", u"Persönliche Ordner"}});
   }
   void TearDown() override {
     for (const auto& [root, key] : kKeys) reg_.DeleteKeyTree(root, key);

@@ -43,7 +43,7 @@ void ProfileFixture::Write(std::u16string_view section, const Values& values) {
   for (const auto& [name, value] : values) key->WriteValue(name, value);
 }
 
-void ProfileFixture::List(std::u16string_view tag, std::initializer_list<std::u16string_view> uids) {
+void ProfileFixture::List(std::u16string_view tag, const std::vector<std::u16string_view>& uids) {
   Bytes bytes;
   for (auto uid : uids) {
     Bytes piece = HexToBytes(uid);

@@ -28,7 +28,7 @@ class ProfileFixture {
 
   void Write(std::u16string_view section, const Values& values);
   // The global section's UID list of that tag.
-  void List(std::u16string_view tag, std::initializer_list<std::u16string_view> uids);
+  void List(std::u16string_view tag, const std::vector<std::u16string_view>& uids);
   // A PST store section and its service section (not listed yet).
   void PstStore(std::u16string_view storeUid, std::u16string_view serviceUid, std::u16string_view path,
                 std::u16string_view name, bool isDefault);

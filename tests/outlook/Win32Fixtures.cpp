@@ -6,11 +6,35 @@
 
 #include <stdexcept>
 
+#include "foundation/RegistryHelpers.h"
+#include "outlook/InstallationProbes.h"
+#include "outlook/OfficeKeys.h"
+#include "outlook/ProfileLayout.h"
 #include "platform/win32/Win32Dpapi.h"
 #include "support/ChildProcess.h"
 #include "text/Numbers.h"
 
 namespace zn::test {
+
+void InstallOutlookWithProfile(platform::Registry& registry, platform::System& system,
+                               const std::vector<FixturePst>& files) {
+  foundation::RegistryHelpers reg(registry, system);
+  reg.WriteString(foundation::kRootLocalMachine, outlook::ProbeKey(1), u"", OutlookDouble(16));
+  reg.WriteString(foundation::kRootCurrentUser, outlook::OutlookKey(u"16"), u"DefaultProfile", u"Büro");
+  ProfileFixture profile(registry, outlook::KeyPath(outlook::ProfilesRoot(u"16"), u"Büro"));
+  std::vector<std::u16string> stores;
+  for (size_t i = 0; i < files.size(); ++i) {
+    // Store and service sections of their own: ...d1/d2, ...d3/d4, ...
+    auto uid = [](size_t n) {
+      const unsigned last = 0xd1 + static_cast<unsigned>(n);
+      return std::u16string(u"0a0b0c0d0e0f101112131415161718") + u"0123456789abcdef"[last >> 4] +
+             u"0123456789abcdef"[last & 15];
+    };
+    stores.push_back(uid(2 * i));
+    profile.PstStore(stores.back(), uid(2 * i + 1), files[i].path, files[i].remark, i == 0);
+  }
+  profile.List(outlook::layout::kStoreProviders, {stores.begin(), stores.end()});
+}
 
 std::u16string OutlookDouble(int major) {
   return BuiltProgram(u"tests\\doubles\\Office" + text::IntText(major) + u"\\OUTLOOK.EXE");

@@ -6,9 +6,12 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "ProfileFixture.h"
 #include "platform/Dpapi.h"
+#include "platform/Registry.h"
+#include "platform/System.h"
 #include "support/RegistrySandbox.h"
 
 namespace zn::test {
@@ -18,6 +21,15 @@ std::u16string OutlookDouble(int major);
 std::u16string SyncServiceDouble();
 // The path in quotation marks, as a command line or a registry value holds it.
 std::u16string Quoted(std::u16string_view path);
+// Outlook 2016 installed as the test double, with the default profile "Büro" whose data files are
+// these PST files (path and remark; the first is the default store).
+struct FixturePst {
+  std::u16string path;
+  std::u16string remark;
+};
+void InstallOutlookWithProfile(platform::Registry& registry, platform::System& system,
+                               const std::vector<FixturePst>& files);
+
 // The password as Outlook stores it: with marker 02 (as for POP3, IMAP, SMTP and EAS) or without.
 Bytes ProtectedPassword(std::u16string_view password, bool marker);
 
