@@ -13,8 +13,9 @@
 #include "platform/win32/Win32VersionResources.h"
 #include "support/FakeKeepAwake.h"
 #include "support/FakePlatform.h"
-#include "support/RecordingPrinter.h"
 #include "support/FakeShellLauncher.h"
+#include "support/ProgramFakes.h"
+#include "support/RecordingPrinter.h"
 #include "support/ScriptedPipes.h"
 #include "ui/Capture.h"
 #include "ui/UiSession.h"
@@ -23,21 +24,6 @@
 
 namespace zn::app {
 namespace {
-
-class NoMail : public platform::MailClient {
- public:
-  platform::MailOutcome Send(const platform::MailMessage&) override {
-    return platform::MailOutcome::NoClient;
-  }
-};
-class NoNotifier : public platform::Notifier {
- public:
-  bool Notify(std::u16string_view, std::u16string_view) override { return false; }
-};
-class NoShutdown : public platform::Shutdown {
- public:
-  bool ShutDownForced(std::u16string&) override { return false; }
-};
 
 bool Save(ui::Form& form, const std::u16string& folder, const std::u16string& name) {
   ui::UiDriver(form).Pump();
@@ -55,7 +41,8 @@ class Capture {
 
   bool Layout(bool classic) {
     if (classic) settings_.WriteSettingString(foundation::keys::kStyle, u"Windows");
-    MainProgram program({platform_, launcher_, mail_, notifier_, shutdown_, pipes_, printer_, keepAwake_}, {}, u"C:\\");
+    MainProgram program({platform_, launcher_, mail_, notifier_, shutdown_, pipes_, printer_, keepAwake_}, {},
+                        u"C:\\");
     if (!program.Start()) return false;
     program.Window().Show();
     ui::UiDriver driver(program.Window());
@@ -100,9 +87,9 @@ class Capture {
   platform::Platform platform_ = platform::Overridden(fake_.platform, {.versions = &versions_});
   foundation::SettingsStore settings_{fake_.platform};
   test::FakeShellLauncher launcher_;
-  NoMail mail_;
-  NoNotifier notifier_;
-  NoShutdown shutdown_;
+  test::NoMailClient mail_;
+  test::RecordingNotifier notifier_;
+  test::RefusedShutdown shutdown_;
   test::ScriptedPipes pipes_;
   test::RecordingPrinter printer_;
   test::FakeKeepAwake keepAwake_;

@@ -16,6 +16,7 @@
 #include "support/FakeKeepAwake.h"
 #include "support/FakePlatform.h"
 #include "support/FakeShellLauncher.h"
+#include "support/ProgramFakes.h"
 #include "support/RecordingPrinter.h"
 #include "support/ScriptedPipes.h"
 #include "support/TempFolder.h"
@@ -27,30 +28,6 @@ namespace zn::app {
 namespace {
 
 namespace keys = foundation::keys;
-
-class RecordingMail : public platform::MailClient {
- public:
-  platform::MailOutcome Send(const platform::MailMessage&) override {
-    return platform::MailOutcome::NoClient;
-  }
-};
-
-class RecordingNotifier : public platform::Notifier {
- public:
-  std::vector<std::u16string> texts;
-  bool Notify(std::u16string_view, std::u16string_view text) override {
-    texts.emplace_back(text);
-    return true;
-  }
-};
-
-class NoShutdown : public platform::Shutdown {
- public:
-  bool ShutDownForced(std::u16string& error) override {
-    error = u"Zugriff verweigert";
-    return false;
-  }
-};
 
 // The shown form of that name among this thread's windows.
 ui::Form* ShownForm(std::u16string_view name) {
@@ -103,9 +80,9 @@ class MainWindowTest : public ::testing::Test {
   platform::Platform platform_ = platform::Overridden(fake_.platform, {.versions = &versions_});
   foundation::SettingsStore settings_{fake_.platform};
   test::FakeShellLauncher launcher_;
-  RecordingMail mail_;
-  RecordingNotifier notifier_;
-  NoShutdown shutdown_;
+  test::NoMailClient mail_;
+  test::RecordingNotifier notifier_;
+  test::RefusedShutdown shutdown_;
   test::ScriptedPipes pipes_;
   test::RecordingPrinter printer_;
   test::FakeKeepAwake keepAwake_;
