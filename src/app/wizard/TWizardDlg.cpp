@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/wizard/WizardLayout.h"
+#include "app/wizard/WizardMessages.h"
 #include "text/Utf.h"
 #include "ui/ImageCodec.h"
 
@@ -42,16 +43,17 @@ TWizardDlg::TWizardDlg(ui::Form* owner, int dpi)
       BvlButtons(*this, u"BvlButtons", {0, kBevelTop, kWidth, 2}),
       btnHelp(*this, u"btnHelp", {kMargin, kButtonTop, kButtonWidth, kButtonHeight}, u"&Hilfe"),
       btnPrint(*this, u"btnPrint", {kMargin + kButtonWidth + kGap, kButtonTop, kButtonWidth, kButtonHeight},
-               u"&Drucken"),
-      BtnBack(*this, u"BtnBack", kWizardButtons[0], u"< &Zurück"),
-      BtnNext(*this, u"BtnNext", kWizardButtons[1], u"&Weiter >"),
+               messages::kPrint),
+      BtnBack(*this, u"BtnBack", kWizardButtons[0], messages::kBack),
+      BtnNext(*this, u"BtnNext", kWizardButtons[1], messages::kNext),
       BtnCancel(*this, u"BtnCancel",
-                {kWidth - kMargin - kButtonWidth, kButtonTop, kButtonWidth, kButtonHeight}, u"&Abbrechen") {
+                {kWidth - kMargin - kButtonWidth, kButtonTop, kButtonWidth, kButtonHeight},
+                messages::kCancel) {
   PnlHeader.SetHeaderLook(true);
   LblHeader.SetFont({.bold = true, .points = 11});
   onStyleChanged = [this] { ShowBandPicture(); };
   ShowBandPicture();
-  btnPrint.SetHint(u"Sicherungsreport ausdrucken");
+  btnPrint.SetHint(messages::kPrintHint);
   btnPrint.SetVisible(false);
   BtnBack.SetEnabled(false);
   BtnNext.SetEnabled(false);

@@ -1,6 +1,8 @@
 #include "app/wizard/WizardAutomatCard.h"
 
 #include "app/wizard/WizardLayout.h"
+#include "app/wizard/WizardMessages.h"
+#include "text/Format.h"
 
 namespace zn::app::wizard {
 namespace {
@@ -29,7 +31,7 @@ WizardAutomatCard::WizardAutomatCard(ui::CardPanel& panel)
       LblSelectionEnd(*this, u"LblSelectionEnd", {kMargin, kContentTop, kInner, kTextHeight}, u""),
       PnlAutomat(*this, u"PnlAutomat", {kMargin, kPanelTop, kInner, kPanelHeight}),
       GrpAutomat(PnlAutomat, u"GrpAutomat", {0, 0, kInner, kPanelHeight},
-                 u" Einstellungen für zeitgesteuerte Backups speichern "),
+                 text::Format(u" %s ", {messages::kAutomationPanel})),
       BtnSaveBatch(PnlAutomat, u"BtnSaveBatch", PanelButton(0), u"Aufgabenplaner"),
       LblSaveBatch(PnlAutomat, u"LblSaveBatch", PanelText(0),
                    u"Speichert die Auswahl als ZNTask-Datei und legt danach einen Eintrag im Windows "

@@ -1,4 +1,5 @@
 // The backup card of the wizard: the run, its display, a cancel and what is left of it.
+#include "app/ReportPrinting.h"
 #include "app/wizard/BackupOverview.h"
 #include "app/wizard/WizardJob.h"
 #include "app/wizard/WizardMessages.h"
@@ -93,7 +94,7 @@ void WizardFlow::DeleteUnfinishedArchive() {
 
 void WizardFlow::btnPrintClick() {
   if (!services_.afterRun.printer || !run_) return;
-  state_.LblStatus = msg::kPrinting;
+  state_.LblStatus = kPrintingReport;
   view_.Refresh();
   services_.afterRun.printer->PrintReport(run_->report.Text());
 }

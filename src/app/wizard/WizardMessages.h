@@ -84,13 +84,6 @@ inline constexpr char16_t kAutomationPanel[] = u"Einstellungen für zeitgesteuer
 // "08 Backup" and "09 Report".
 inline constexpr char16_t kRunBusy[] =
     u"Die Sicherung der Daten ist noch nicht vollständig!\r\n\r\nSoll der Vorgang abgebrochen werden?";
-inline constexpr char16_t kPrinting[] = u"Backupreport wird gedruckt...";
-// Shown by the report printer of the form, which the flow and the print after a run both use.
-inline constexpr char16_t kNoPrinter[] =
-    u"Es wurde kein Drucker gefunden bzw. er wurde nicht korrekt installiert!";
-inline constexpr char16_t kPrintFailed[] =
-    u"Beim Ausdrucken ist ein Fehler aufgetreten! Prüfen Sie ob der Standard-Drucker korrekt installiert "
-    u"ist.";
 
 // Closing.
 inline constexpr char16_t kAutomationNotSaved[] =

@@ -1,6 +1,7 @@
 #include "app/wizard/WizardOwnFilesCard.h"
 
 #include "app/wizard/WizardLayout.h"
+#include "app/wizard/WizardMessages.h"
 
 namespace zn::app::wizard {
 namespace {
@@ -33,7 +34,7 @@ WizardOwnFilesCard::WizardOwnFilesCard(ui::CardPanel& panel)
       BtnAddFolder(*this, u"BtnAddFolder", SideButton(1), u"&Ordner hinzufügen..."),
       BtnRemoveFile(*this, u"BtnRemoveFile", SideButton(2), u"&Entfernen"),
       LblWait(*this, u"LblWait", {kButtonLeft, SideButton(3).top + ui::kGroupGap, kButtonWidth, 60},
-              u"Bitte warten, die zu sichernden Dateien werden ermittelt..."),
+              messages::kOwnFilesWait),
       ChkRemFiles(*this, u"ChkRemFiles", {kMargin, kBottomRow + 3, kInner, ui::kCheckHeight},
                   u"Liste der eigenen Dateien für die nächste Sicherung &merken") {
   LblOwnFilesInfo.SetWordWrap(true);

@@ -1,6 +1,7 @@
 #include "app/wizard/WizardStartCard.h"
 
 #include "app/wizard/WizardLayout.h"
+#include "app/wizard/WizardMessages.h"
 #include "ui/Form.h"
 #include "ui/ImageCodec.h"
 #include "ui/portable/Dpi.h"
@@ -40,10 +41,8 @@ WizardStartCard::WizardStartCard(ui::CardPanel& panel)
       LblFullBackup(*this, u"LblFullBackup", Text(1),
                     u"Sichert ohne weitere Auswahl alle Daten und Einstellungen des Standardprofils, "
                     u"die Office Einstellungen und die Browser-Favoriten."),
-      BtnBrowserOnly(*this, u"BtnBrowserOnly", Command(0), u"&Browser-Daten und Eigene Dateien sichern"),
-      LblBrowserOnly(*this, u"LblBrowserOnly", Text(0),
-                     u"Keine Outlook Installation gefunden. Es können daher nur die Browser Daten und "
-                     u"Eigene Dateien gesichert werden.") {
+      BtnBrowserOnly(*this, u"BtnBrowserOnly", Command(0), messages::kBrowserOnlyCaption),
+      LblBrowserOnly(*this, u"LblBrowserOnly", Text(0), messages::kBrowserOnlyText) {
   const int dpi = OwnerForm().Dpi();
   ImgStart.SetPicture(ui::LoadPngResource(ui::PictureResourceName(u"Main", dpi)).value_or(ui::Bitmap{}));
   ImgStart.SetFit(ui::ImageFit::Center);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "WizardFixture.h"
+#include "app/ReportPrinting.h"
 #include "app/wizard/WizardMessages.h"
 #include "archive/ZipReader.h"
 #include "automation/Messages.h"
@@ -85,7 +86,7 @@ TEST(WizardRun, InteractiveRunToTheReportCard) {
   f.flow->btnPrintClick();
   ASSERT_EQ(f.printer.printed.size(), 1u);
   EXPECT_NE(f.printer.printed[0].find(u"Profil   : Büro"), std::u16string::npos);
-  EXPECT_EQ(s.LblStatus, msg::kPrinting);
+  EXPECT_EQ(s.LblStatus, kPrintingReport);
 
   // The run happens once per wizard.
   const size_t notified = f.notifications.size();
