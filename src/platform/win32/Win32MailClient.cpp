@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/win32/Wide.h"
+#include "platform/win32/Win32CodePage.h"
 
 namespace zn::platform {
 namespace {
@@ -45,39 +46,18 @@ bool MailClientRegistered() {
          name[0];
 }
 
-std::string Ansi(std::u16string_view text) {
-  const std::wstring wide = Wide(text);
-  const int size = WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
-                                       nullptr, nullptr);
-  std::string bytes(size, '\0');
-  WideCharToMultiByte(CP_ACP, 0, wide.data(), static_cast<int>(wide.size()), bytes.data(), size, nullptr,
-                      nullptr);
-  return bytes;
-}
-
-ULONG SendWide(SendMailW send, const MailMessage& message) {
-  std::vector<std::wstring> addresses;
-  for (const std::u16string& recipient : message.recipients) addresses.push_back(L"SMTP:" + Wide(recipient));
-  std::vector<MapiRecipDescW> recipients;
-  for (std::wstring& address : addresses)
+// One mail through either form of MAPISendMail: Text is the form's string type, convert makes it.
+template <typename Message, typename Recipient, typename SendFunction, typename Convert>
+ULONG SendThrough(SendFunction send, const MailMessage& message, Convert convert) {
+  using Text = decltype(convert(std::u16string_view()));
+  std::vector<Text> addresses;
+  for (const std::u16string& recipient : message.recipients)
+    addresses.push_back(convert(u"SMTP:" + recipient));
+  std::vector<Recipient> recipients;
+  for (Text& address : addresses)
     recipients.push_back({0, MAPI_TO, address.data(), address.data(), 0, nullptr});
-  std::wstring subject = Wide(message.subject), body = Wide(message.body);
-  MapiMessageW mail{};
-  mail.lpszSubject = subject.data();
-  mail.lpszNoteText = body.data();
-  mail.nRecipCount = static_cast<ULONG>(recipients.size());
-  mail.lpRecips = recipients.data();
-  return send(0, 0, &mail, 0, 0);
-}
-
-ULONG SendAnsi(LPMAPISENDMAIL send, const MailMessage& message) {
-  std::vector<std::string> addresses;
-  for (const std::u16string& recipient : message.recipients) addresses.push_back("SMTP:" + Ansi(recipient));
-  std::vector<MapiRecipDesc> recipients;
-  for (std::string& address : addresses)
-    recipients.push_back({0, MAPI_TO, address.data(), address.data(), 0, nullptr});
-  std::string subject = Ansi(message.subject), body = Ansi(message.body);
-  MapiMessage mail{};
+  Text subject = convert(message.subject), body = convert(message.body);
+  Message mail{};
   mail.lpszSubject = subject.data();
   mail.lpszNoteText = body.data();
   mail.nRecipCount = static_cast<ULONG>(recipients.size());
@@ -93,10 +73,12 @@ MailOutcome Win32MailClient::Send(const MailMessage& message) {
   if (!mapi) return MailOutcome::NoClient;
   ULONG result = MAPI_E_NOT_SUPPORTED;
   if (auto wide = reinterpret_cast<SendMailW>(reinterpret_cast<void*>(GetProcAddress(mapi, "MAPISendMailW"))))
-    result = SendWide(wide, message);
+    result = SendThrough<MapiMessageW, MapiRecipDescW>(wide, message,
+                                                       [](std::u16string_view text) { return Wide(text); });
   else if (auto ansi = reinterpret_cast<LPMAPISENDMAIL>(
                reinterpret_cast<void*>(GetProcAddress(mapi, "MAPISendMail"))))
-    result = SendAnsi(ansi, message);
+    result = SendThrough<MapiMessage, MapiRecipDesc>(
+        ansi, message, [](std::u16string_view text) { return Win32CodePage().Encode(text); });
   FreeLibrary(mapi);
   return result == SUCCESS_SUCCESS ? MailOutcome::Sent : MailOutcome::Failed;
 }
