@@ -365,6 +365,7 @@ void BackupRun::SaveBrowsers() {
       picture = 0;
     } else if (result != browsers::kBrowserDone) {
       report_.Add(step.absent);
+      observer_.ElementAbsent(statusKey, step.absent);
       picture = 2;
     }
     statuses_[statusKey] = picture;

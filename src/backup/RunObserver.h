@@ -19,6 +19,9 @@ class RunObserver {
   // The status picture of an element, by its status key ("Pop3", "Signaturen", ...; "DataFiles"
   // for the data-file line): 0 failed, 1 saved, 2 absent, 9 working.
   virtual void ElementPicture(std::u16string_view key, int picture) { (void)key, (void)picture; }
+  // A source the element saves from is missing here ("Google Chrome Favoriten nicht gefunden!");
+  // its picture 2 follows.
+  virtual void ElementAbsent(std::u16string_view key, std::u16string_view text) { (void)key, (void)text; }
   // A line appended to the report.
   virtual void ReportLine(std::u16string_view line) { (void)line; }
   // Percentage of the current archive operation, 0-100; -1 hides it.

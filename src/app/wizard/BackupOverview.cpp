@@ -27,6 +27,11 @@ void SetPicture(std::vector<OverviewLine>& lines, std::u16string_view key, int p
   }
 }
 
+void SetAbsentText(std::vector<OverviewLine>& lines, std::u16string_view key, std::u16string_view text) {
+  for (auto& line : lines)
+    if (line.key == key) line.absentText = text;
+}
+
 int DoneLines(const std::vector<OverviewLine>& lines) {
   int done = 0;
   for (const auto& line : lines)

@@ -17,6 +17,9 @@ std::vector<OverviewLine> BuildOverview(const backup::BackupJob& job, const back
 // without a line is ignored.
 void SetPicture(std::vector<OverviewLine>& lines, std::u16string_view key, int picture);
 
+// The text that replaces the caption of the line of that status key when its source is missing.
+void SetAbsentText(std::vector<OverviewLine>& lines, std::u16string_view key, std::u16string_view text);
+
 // Lines whose element is done (saved, failed or absent).
 int DoneLines(const std::vector<OverviewLine>& lines);
 

@@ -312,8 +312,18 @@ void BackupWizard::RenderRun(const WizardViewState& state) {
   }
   for (size_t i = 0; i < state.overview.size(); ++i) {
     const OverviewLine& line = state.overview[i];
-    if (overviewPictures_[i] != line.picture) run.Overview.SetPicture(line.key, line.picture);
-    overviewPictures_[i] = line.picture;
+    // A missing source shows its text in place of the caption, without picture.
+    constexpr int kAbsentTextShown = -2;
+    if (!line.absentText.empty()) {
+      if (overviewPictures_[i] != kAbsentTextShown) {
+        run.Overview.SetPicture(line.key, -1);
+        run.Overview.SetCaption(line.key, line.absentText);
+      }
+      overviewPictures_[i] = kAbsentTextShown;
+    } else {
+      if (overviewPictures_[i] != line.picture) run.Overview.SetPicture(line.key, line.picture);
+      overviewPictures_[i] = line.picture;
+    }
     if (OverviewBox::Line* shown = run.Overview.Find(line.key)) shown->caption.SetEnabled(line.enabled);
   }
   run.LblStatus.SetCaption(state.LblStatus);

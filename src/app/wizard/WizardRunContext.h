@@ -26,6 +26,9 @@ class WizardFlow::RunDisplay : public backup::RunObserver {
     flow_.state_.progressPosition = DoneLines(flow_.state_.overview);
     flow_.view_.Refresh();
   }
+  void ElementAbsent(std::u16string_view key, std::u16string_view text) override {
+    SetAbsentText(flow_.state_.overview, key, text);
+  }
   void ReportLine(std::u16string_view line) override {
     flow_.state_.report.emplace_back(line);
     flow_.view_.Refresh();

@@ -156,6 +156,28 @@ TEST(WizardRun, OneClickBackupSavesTheWholeDefaultProfile) {
     EXPECT_EQ(backup::ReadCommentValue(comment, u"ZNTPrefs", key), u"1") << test::PrintToString(key);
 }
 
+TEST(WizardRun, ABrowserWithoutItsDataShowsWhyOnItsOverviewLine) {
+  WizardFixture f;
+  // Chrome is registered, but this user has no Chrome data.
+  f.fake.registry
+      .CreateKey(platform::RegRoot::LocalMachine, u"SOFTWARE\\Clients\\StartMenuInternet\\Google Chrome",
+                 platform::kKeyAllAccess)
+      ->WriteValue(u"", platform::RegString(u"Google Chrome"));
+  f.Open(WizardMode::Interactive);
+  f.flow->BtnFullBackupClick();
+
+  const auto& overview = f.State().overview;
+  const auto chrome = std::find_if(overview.begin(), overview.end(),
+                                   [](const OverviewLine& line) { return line.key == u"Chrome"; });
+  ASSERT_NE(chrome, overview.end());
+  EXPECT_EQ(chrome->absentText, u"Google Chrome Favoriten nicht gefunden!");
+  EXPECT_FALSE(chrome->enabled);
+  for (const OverviewLine& line : overview) {
+    if (line.key == u"Chrome") continue;
+    EXPECT_TRUE(line.absentText.empty()) << test::PrintToString(line.key);
+  }
+}
+
 void WriteTask(WizardFixture& f, std::u16string savePath) {
   automation::TaskFile task;
   task.profileName = u"Büro";
