@@ -50,7 +50,7 @@ struct OverviewLine {
   std::u16string key;
   int picture = -1;  // -1 none yet, else 0 failed, 1 saved, 2 absent, 9 working
   bool enabled = true;
-  std::u16string absentText;  // shown, without picture, in place of the caption of a missing source
+  std::u16string absentText{};  // shown, without picture, in place of the caption of a missing source
 };
 
 struct WizardViewState {
