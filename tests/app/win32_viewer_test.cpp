@@ -1,0 +1,232 @@
+// The backup viewer opened from the main window under Wine, over real files, real message boxes and
+// a registry sandbox: an encrypted backup written by the product's archive writer is listed,
+// shown, unlocked and tested; afterwards the file-type offer is answered.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "app/FileTypeOffer.h"
+#include "app/MainProgram.h"
+#include "app/viewer/TShowDlg.h"
+#include "archive/ZipWriter.h"
+#include "backup/ArchiveMetadata.h"
+#include "backup/ReportFile.h"
+#include "foundation/SettingKeys.h"
+#include "platform/win32/Win32Platform.h"
+#include "platform/win32/Win32ShellLauncher.h"
+#include "support/ChildProcess.h"
+#include "support/FakeKeepAwake.h"
+#include "support/FakePlatform.h"
+#include "support/FakeShellLauncher.h"
+#include "support/ProgramFakes.h"
+#include "support/RecordingPrinter.h"
+#include "support/RegistrySandbox.h"
+#include "support/ScriptedPipes.h"
+#include "support/TempFolder.h"
+#include "text/Utf.h"
+#include "ui/ListView.h"
+#include "ui/driver/DialogAnswers.h"
+#include "ui/driver/UiDriver.h"
+
+namespace zn::app {
+namespace {
+
+constexpr char kPassword[] = "Geheim-7";
+constexpr char16_t kBackupName[] = u"Büro_2026-12-01_10-00-00";
+const std::u16string kAllSound = u"Alles in Ordnung. Die Sicherungsdatei ist fehlerfrei!";
+const std::u16string kOffer =
+    u"Den Inhalt eines Backups können Sie sich zukünftig mit einem Doppelklick anzeigen lassen.\rDazu muss "
+    u"im "
+    u"Windows-System die entsprechende Dateiendung registriert werden.\r\rMöchten Sie die Dateiendung im "
+    u"System "
+    u"registrieren?";
+
+std::vector<std::u16string> Texts(const ui::DialogAnswers& answers) {
+  std::vector<std::u16string> texts;
+  for (const ui::SeenDialog& seen : answers.Seen())
+    if (seen.name == u"#32770") texts.push_back(seen.text);
+  return texts;
+}
+
+void ExpectAllWent(const ui::DialogAnswers& answers) {
+  EXPECT_EQ(answers.Pending(), 0u);
+  for (const std::string& problem : answers.Problems()) ADD_FAILURE() << problem;
+}
+
+class ViewerWindowTest : public ::testing::Test {
+ protected:
+  ViewerWindowTest() {
+    EXPECT_EQ(adapters_.files.MakeFolders(programFolder_), 0u);
+    EXPECT_EQ(adapters_.files.MakeFolders(backupFolder_), 0u);
+    fake_.system.programPath = programFolder_ + u"zentrova.exe";
+    settings_.WriteSettingString(foundation::keys::kBakFolder, backupFolder_);
+    settings_.WriteSettingString(foundation::keys::kStyle, u"Windows");  // classic menu bar
+  }
+
+  // An encrypted backup as the run writes it: the comment, the own-file list, a data file, the log.
+  void WriteBackup() {
+    backup::CommentInput comment;
+    comment.outlookVersion = u"16";
+    comment.profile = u"Büro";
+    comment.comment = u"Vor dem Umzug";
+    comment.documentsFolder = u"C:\\users\\anna\\Documents";
+    comment.statuses = {{u"Signaturen", backup::ElementStatus::Saved},
+                        {u"Cats", backup::ElementStatus::Saved}};
+    const std::u16string path = backupFolder_ + kBackupName + u".zentrova";
+    archive::WriterOptions options;
+    options.password = kPassword;
+    archive::ZipWriter writer(archive::ArchivePorts::Of(platform_), path, options);
+    writer.SetComment(backup::BuildComment(adapters_.codePage, comment));
+    writer.AddFromMemory(u"zntprefs.zip", std::string(5000, 'z'));
+    writer.AddFromMemory(u"ZNTFILES.TMP", "Briefe\\Umzug.txt\r\n");
+    writer.AddFromMemory(u"Outlook-Dateien\\Büro.pst", std::string(200000, 'p'));
+    writer.Close();
+    ASSERT_EQ(adapters_.files.WriteAll(backupFolder_ + kBackupName + u".log",
+                                       backup::Utf16FileBytes(u"Sicherung beendet.\r\n")),
+              0u);
+  }
+
+  MainProgram& Start() {
+    program_ = std::make_unique<MainProgram>(
+        ProgramPorts{platform_, *launcher_, mail_, notifier_, shutdown_, pipes_, printer_, keepAwake_},
+        std::vector<std::u16string>{}, programFolder_, 96);
+    EXPECT_TRUE(program_->Start());
+    driver_ = std::make_unique<ui::UiDriver>(program_->Window());
+    program_->Window().Show();
+    driver_->Pump();
+    return *program_;
+  }
+
+  test::RegistrySandbox sandbox_;
+  test::TempFolder tmp_;
+  const std::u16string programFolder_ = tmp_ / u"Mein Programm\\";
+  const std::u16string backupFolder_ = tmp_ / u"Sicherungen\\";
+  test::FakePlatform fake_;
+  platform::Win32Adapters adapters_;
+  platform::Platform platform_ = platform::Overridden(fake_.platform, {.registry = &adapters_.registry,
+                                                                       .files = &adapters_.files,
+                                                                       .streams = &adapters_.streams,
+                                                                       .prompter = &adapters_.prompter,
+                                                                       .codePage = &adapters_.codePage,
+                                                                       .versions = &adapters_.versions});
+  foundation::SettingsStore settings_{platform_};
+  test::FakeShellLauncher fakeLauncher_;
+  platform::ShellLauncher* launcher_ = &fakeLauncher_;
+  test::NoMailClient mail_;
+  test::RecordingNotifier notifier_;
+  test::RefusedShutdown shutdown_;
+  test::ScriptedPipes pipes_;
+  test::RecordingPrinter printer_;
+  test::FakeKeepAwake keepAwake_;
+  std::unique_ptr<MainProgram> program_;
+  std::unique_ptr<ui::UiDriver> driver_;
+};
+
+TEST_F(ViewerWindowTest, F7ShowsAnEncryptedBackupUnlocksItsFilesAndTestsIt) {
+  settings_.WriteSettingBool(kAgainFileTypeKey, true);  // the offer is the next test's
+  WriteBackup();
+  Start();
+  ui::DialogAnswers answers;
+  std::vector<std::u16string> ownFilesLocked, ownFilesUnlocked;
+  answers.Form(u"TShowDlg", [&](ui::UiDriver& v) {
+    ASSERT_TRUE(v.WaitUntil([&] { return !v.Caption(u"LblProfile").empty(); }));
+    EXPECT_EQ(v.GetForm().Caption(), u"Zentrova 11.20 : Backup anschauen");
+    EXPECT_EQ(v.Caption(u"DirEdit"), backupFolder_);
+    EXPECT_EQ(v.Items(u"BackUpList"), std::vector<std::u16string>{kBackupName});
+    EXPECT_EQ(v.SelectedIndex(u"BackUpList"), 0);
+    EXPECT_EQ(v.Caption(u"LblPassword"), u"ja");
+    EXPECT_EQ(v.TextColor(u"LblPassword"), v.GetForm().RoleColor(ui::ColorRole::Notice));
+    EXPECT_EQ(v.Caption(u"LblVersion"), u"Outlook ab 2016");
+    EXPECT_EQ(v.Caption(u"LblComment"), u"Vor dem Umzug");
+    EXPECT_EQ(v.Get<ui::Image>(u"ImgSignaturen").Tag(), 1);
+    EXPECT_EQ(v.Get<ui::Image>(u"ImgPrinter").Tag(), 0);
+    EXPECT_EQ(v.Get<ui::Image>(u"ImgFilter").Tag(), 1);  // the rules travel in the data file
+    EXPECT_TRUE(v.IsEnabled(u"BtnTest"));
+    EXPECT_TRUE(v.IsDefault(u"BtnClose"));
+
+    v.Select(u"Pages", TShowDlg::kTabElements);
+    const auto& dataFiles = v.Get<ui::ListView>(u"DataFileList");
+    ASSERT_EQ(dataFiles.RowCount(), 1);
+    EXPECT_EQ(dataFiles.CellText(0, 0), u"Büro.pst");
+    EXPECT_EQ(dataFiles.CellText(0, 2), u"Outlook-Dateien\\");
+
+    v.Select(u"Pages", TShowDlg::kTabFiles);
+    EXPECT_TRUE(v.IsVisible(u"PnlPassword"));
+    ownFilesLocked = v.Items(u"OwnFileList");
+    v.Click(u"BtnPassword");  // the prompt: a wrong password
+    EXPECT_TRUE(v.IsVisible(u"PnlPassword"));
+    v.Click(u"BtnPassword");  // the right one
+    EXPECT_FALSE(v.IsVisible(u"PnlPassword"));
+    ownFilesUnlocked = v.Items(u"OwnFileList");
+
+    v.Select(u"Pages", TShowDlg::kTabReport);
+    EXPECT_EQ(v.Caption(u"MemoReport"), u"Sicherung beendet.\r\n");
+
+    v.PressKeys(u"Alt+T");  // "&Testen": the prompt, then the test
+    EXPECT_TRUE(v.IsVisible(u"LblFolder"));
+    EXPECT_FALSE(v.IsVisible(u"PnlProgress"));
+    v.Click(u"BtnClose");
+  });
+  for (const char* password : {"falsch", kPassword, kPassword}) {
+    answers.Form(u"TPasswortEncryptDlg", [password](ui::UiDriver& prompt) {
+      prompt.Type(u"PasswortEdit", std::u16string(password, password + strlen(password)));
+      prompt.Click(u"BtnOK");
+    });
+  }
+  answers.MessageBox(IDOK);
+  driver_->PressKeys(u"F7");
+  ExpectAllWent(answers);
+  EXPECT_TRUE(ownFilesLocked.empty());
+  EXPECT_EQ(ownFilesUnlocked, std::vector<std::u16string>{u"Briefe\\Umzug.txt"});
+  EXPECT_EQ(Texts(answers), std::vector<std::u16string>{kAllSound});
+  EXPECT_TRUE(program_->Window().Visible());
+}
+
+// No: remembered in the settings, no second offer. Yes: the message, then typebind is started
+// with its six arguments; the program path with its blank arrives as one argument.
+TEST_F(ViewerWindowTest, TheFileTypeOfferIsAnsweredThroughTheRealRegistryAndShell) {
+  const std::u16string tool = programFolder_ + u"typebind.exe";
+  ASSERT_TRUE(CopyFileW(
+      reinterpret_cast<const wchar_t*>(test::BuiltProgram(u"tests\\doubles\\TypeBind\\typebind.exe").c_str()),
+      reinterpret_cast<const wchar_t*>(tool.c_str()), FALSE));
+  platform::Win32ShellLauncher shell;
+  launcher_ = &shell;
+  Start();
+
+  ui::DialogAnswers no;
+  no.Form(u"TShowDlg", [](ui::UiDriver& v) { v.Click(u"BtnClose"); });
+  no.MessageBox(IDNO);
+  driver_->ChooseMenu(u"MnuShow");
+  ExpectAllWent(no);
+  EXPECT_EQ(Texts(no), std::vector<std::u16string>{kOffer});
+  EXPECT_TRUE(settings_.ReadSettingBool(kAgainFileTypeKey));
+
+  ui::DialogAnswers again;
+  again.Form(u"TShowDlg", [](ui::UiDriver& v) { v.Click(u"BtnClose"); });
+  driver_->ChooseMenu(u"MnuShow");
+  ExpectAllWent(again);
+  EXPECT_TRUE(Texts(again).empty());
+
+  settings_.ResetHints();
+  ui::DialogAnswers yes;
+  yes.Form(u"TShowDlg", [](ui::UiDriver& v) { v.Click(u"BtnClose"); });
+  yes.MessageBox(IDYES).MessageBox(IDOK);
+  driver_->ChooseMenu(u"MnuShow");
+  ExpectAllWent(yes);
+  ASSERT_EQ(Texts(yes).size(), 2u);
+  EXPECT_EQ(
+      Texts(yes)[1],
+      u"Damit die Dateiendung im System hinterlegt werden kann, wird jetzt ein externes Programm mit "
+      u"Adminrechten gestartet, um den entsprechenden Eintrag in der Registry vorzunehmen!\r\rLassen Sie "
+      u"bitte den Start von \"typebind.exe\" zu!");
+  const std::u16string recorded = programFolder_ + u"typebind-args.txt";
+  ASSERT_TRUE(driver_->WaitUntil([&] { return adapters_.files.FileExists(recorded); }, 15000));
+  std::string arguments;
+  ASSERT_EQ(adapters_.files.ReadAll(recorded, arguments), 0u);
+  EXPECT_EQ(arguments, "zentrova\nZentrova\nZentrova Sicherungsdatei\n" +
+                           text::ToUtf8(programFolder_ + u"zentrova.exe") + "\n0\n1\n");
+  EXPECT_FALSE(settings_.ReadSettingBool(kAgainFileTypeKey));
+}
+
+}  // namespace
+}  // namespace zn::app
