@@ -97,6 +97,16 @@ class ViewerWindowTest : public ::testing::Test {
     return *program_;
   }
 
+  // Opens the viewer from the menu, closes it and answers the message boxes that follow; their texts.
+  std::vector<std::u16string> CloseViewerAnswering(const std::vector<int>& buttons) {
+    ui::DialogAnswers answers;
+    answers.Form(u"TShowDlg", [](ui::UiDriver& v) { v.PressKeys(u"Escape"); });
+    for (int button : buttons) answers.MessageBox(button);
+    driver_->ChooseMenu(u"MnuShow");
+    ExpectAllWent(answers);
+    return Texts(answers);
+  }
+
   test::RegistrySandbox sandbox_;
   test::TempFolder tmp_;
   const std::u16string programFolder_ = tmp_ / u"Mein Programm\\";
@@ -143,6 +153,15 @@ TEST_F(ViewerWindowTest, F7ShowsAnEncryptedBackupUnlocksItsFilesAndTestsIt) {
     EXPECT_EQ(v.Get<ui::Image>(u"ImgFilter").Tag(), 1);  // the rules travel in the data file
     EXPECT_TRUE(v.IsEnabled(u"BtnTest"));
     EXPECT_TRUE(v.IsDefault(u"BtnClose"));
+    const std::vector<std::u16string> order = v.TabOrder();
+    ASSERT_GE(order.size(), 5u);
+    EXPECT_EQ(std::vector<std::u16string>(order.begin(), order.begin() + 5),
+              (std::vector<std::u16string>{u"DirEdit", u"BtnChange", u"BackUpList", u"BtnTest", u"BtnDelete"}));
+    EXPECT_EQ(order.back(), u"BtnClose");
+    v.PressKeys(u"Alt+O");
+    EXPECT_EQ(v.FocusedName(), u"DirEdit");
+    v.PressKeys(u"Alt+D");
+    EXPECT_EQ(v.FocusedName(), u"BackUpList");
 
     v.Select(u"Pages", TShowDlg::kTabElements);
     const auto& dataFiles = v.Get<ui::ListView>(u"DataFileList");
@@ -193,29 +212,15 @@ TEST_F(ViewerWindowTest, TheFileTypeOfferIsAnsweredThroughTheRealRegistryAndShel
   launcher_ = &shell;
   Start();
 
-  ui::DialogAnswers no;
-  no.Form(u"TShowDlg", [](ui::UiDriver& v) { v.Click(u"BtnClose"); });
-  no.MessageBox(IDNO);
-  driver_->ChooseMenu(u"MnuShow");
-  ExpectAllWent(no);
-  EXPECT_EQ(Texts(no), std::vector<std::u16string>{kOffer});
+  EXPECT_EQ(CloseViewerAnswering({IDNO}), std::vector<std::u16string>{kOffer});
   EXPECT_TRUE(settings_.ReadSettingBool(kAgainFileTypeKey));
-
-  ui::DialogAnswers again;
-  again.Form(u"TShowDlg", [](ui::UiDriver& v) { v.Click(u"BtnClose"); });
-  driver_->ChooseMenu(u"MnuShow");
-  ExpectAllWent(again);
-  EXPECT_TRUE(Texts(again).empty());
+  EXPECT_TRUE(CloseViewerAnswering({}).empty());
 
   settings_.ResetHints();
-  ui::DialogAnswers yes;
-  yes.Form(u"TShowDlg", [](ui::UiDriver& v) { v.Click(u"BtnClose"); });
-  yes.MessageBox(IDYES).MessageBox(IDOK);
-  driver_->ChooseMenu(u"MnuShow");
-  ExpectAllWent(yes);
-  ASSERT_EQ(Texts(yes).size(), 2u);
+  const std::vector<std::u16string> texts = CloseViewerAnswering({IDYES, IDOK});
+  ASSERT_EQ(texts.size(), 2u);
   EXPECT_EQ(
-      Texts(yes)[1],
+      texts[1],
       u"Damit die Dateiendung im System hinterlegt werden kann, wird jetzt ein externes Programm mit "
       u"Adminrechten gestartet, um den entsprechenden Eintrag in der Registry vorzunehmen!\r\rLassen Sie "
       u"bitte den Start von \"typebind.exe\" zu!");

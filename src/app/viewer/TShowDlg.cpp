@@ -11,10 +11,10 @@ namespace {
 
 using ui::kMargin;
 
-constexpr int kWidth = 860, kHeight = 560;
+constexpr int kWidth = 830, kHeight = 560;
 constexpr int kTitleHeight = 40;
 constexpr int kTop = kTitleHeight + kMargin;
-constexpr int kLeftWidth = 230;
+constexpr int kLeftWidth = 200;
 constexpr int kPagesLeft = kMargin + kLeftWidth + kMargin;
 constexpr int kPagesWidth = kWidth - kPagesLeft - kMargin;
 constexpr int kBottomRow = kHeight - kMargin - ui::kButtonHeight;
@@ -25,6 +25,7 @@ constexpr int kSheetHeight = kPagesHeight - 30;
 constexpr int kInner = kSheetWidth - 2 * 8;
 constexpr int kHeadingTop = 8, kContentTop = 32;
 constexpr int kPictureSize = 16, kLinePitch = 22, kCaptionOffset = 24;
+constexpr int kSecondColumn = 250;  // the right column of two takes the longer captions
 constexpr int kValueLeft = 8 + 160;
 constexpr int kFolderRow = kTop + ui::kLabelHeight + ui::kLabelGap;
 constexpr int kListTop = kFolderRow + ui::kEditHeight + ui::kGap + ui::kLabelHeight + ui::kLabelGap;
@@ -51,10 +52,10 @@ TShowDlg::PictureLine::PictureLine(ui::Control& page, std::u16string_view key, s
                                    int column, int row)
     : key(key),
       image(page, u"Img" + std::u16string(key),
-            {8 + column * (kInner / 2), kContentTop + row * kLinePitch, kPictureSize, kPictureSize}),
+            {8 + column * kSecondColumn, kContentTop + row * kLinePitch, kPictureSize, kPictureSize}),
       label(page, u"Lbl" + std::u16string(key),
-            {8 + column * (kInner / 2) + kCaptionOffset, kContentTop + row * kLinePitch,
-             kInner - column * (kInner / 2) - kCaptionOffset, ui::kLabelHeight},
+            {8 + column * kSecondColumn + kCaptionOffset, kContentTop + row * kLinePitch,
+             kInner - column * kSecondColumn - kCaptionOffset, ui::kLabelHeight},
             caption) {}
 
 TShowDlg::TShowDlg(ui::Form* owner, int dpi)
@@ -218,9 +219,9 @@ void TShowDlg::AddPictures(ui::TabSheet& page, int firstRow, int columns,
   for (const auto& [key, caption] : lines) {
     PictureLine& line = lines_.emplace_back(page, key, caption, n / rows, firstRow + n % rows);
     line.label.SetEllipsis(ui::Ellipsis::End);
-    if (columns > 1) {
+    if (columns > 1 && n < rows) {
       ui::Rect bounds = line.label.Bounds();
-      bounds.width = kInner / columns - kCaptionOffset - ui::kGap;
+      bounds.width = kSecondColumn - kCaptionOffset - ui::kGap;
       line.label.SetBounds(bounds);
     }
     line.image.ShowListPicture(pictures_, 0);
