@@ -64,7 +64,8 @@ class ViewerWindowTest : public ::testing::Test {
   }
 
   // An encrypted backup as the run writes it: the comment, the own-file list, a data file, the log.
-  void WriteBackup() {
+  // name: without extension; date: the archive's file time.
+  void WriteBackup(const std::u16string& name = kBackupName, uint64_t date = 0) {
     backup::CommentInput comment;
     comment.outlookVersion = u"16";
     comment.profile = u"Büro";
@@ -72,7 +73,7 @@ class ViewerWindowTest : public ::testing::Test {
     comment.documentsFolder = u"C:\\users\\anna\\Documents";
     comment.statuses = {{u"Signaturen", backup::ElementStatus::Saved},
                         {u"Cats", backup::ElementStatus::Saved}};
-    const std::u16string path = backupFolder_ + kBackupName + u".zentrova";
+    const std::u16string path = backupFolder_ + name + u".zentrova";
     archive::WriterOptions options;
     options.password = kPassword;
     archive::ZipWriter writer(archive::ArchivePorts::Of(platform_), path, options);
@@ -81,15 +82,19 @@ class ViewerWindowTest : public ::testing::Test {
     writer.AddFromMemory(u"ZNTFILES.TMP", "Briefe\\Umzug.txt\r\n");
     writer.AddFromMemory(u"Outlook-Dateien\\Büro.pst", std::string(200000, 'p'));
     writer.Close();
-    ASSERT_EQ(adapters_.files.WriteAll(backupFolder_ + kBackupName + u".log",
+    if (date != 0) {
+      uint32_t error = 0;
+      ASSERT_EQ(adapters_.streams.OpenUpdate(path, error)->SetLastWrite(date), 0u);
+    }
+    ASSERT_EQ(adapters_.files.WriteAll(backupFolder_ + name + u".log",
                                        backup::Utf16FileBytes(u"Sicherung beendet.\r\n")),
               0u);
   }
 
-  MainProgram& Start() {
+  MainProgram& Start(std::vector<std::u16string> arguments = {}) {
     program_ = std::make_unique<MainProgram>(
         ProgramPorts{platform_, *launcher_, mail_, notifier_, shutdown_, pipes_, printer_, keepAwake_},
-        std::vector<std::u16string>{}, programFolder_, 96);
+        std::move(arguments), programFolder_, 96);
     EXPECT_TRUE(program_->Start());
     driver_ = std::make_unique<ui::UiDriver>(program_->Window());
     program_->Window().Show();
@@ -155,8 +160,9 @@ TEST_F(ViewerWindowTest, F7ShowsAnEncryptedBackupUnlocksItsFilesAndTestsIt) {
     EXPECT_TRUE(v.IsDefault(u"BtnClose"));
     const std::vector<std::u16string> order = v.TabOrder();
     ASSERT_GE(order.size(), 5u);
-    EXPECT_EQ(std::vector<std::u16string>(order.begin(), order.begin() + 5),
-              (std::vector<std::u16string>{u"DirEdit", u"BtnChange", u"BackUpList", u"BtnTest", u"BtnDelete"}));
+    EXPECT_EQ(
+        std::vector<std::u16string>(order.begin(), order.begin() + 5),
+        (std::vector<std::u16string>{u"DirEdit", u"BtnChange", u"BackUpList", u"BtnTest", u"BtnDelete"}));
     EXPECT_EQ(order.back(), u"BtnClose");
     v.PressKeys(u"Alt+O");
     EXPECT_EQ(v.FocusedName(), u"DirEdit");
@@ -198,6 +204,31 @@ TEST_F(ViewerWindowTest, F7ShowsAnEncryptedBackupUnlocksItsFilesAndTestsIt) {
   EXPECT_TRUE(ownFilesLocked.empty());
   EXPECT_EQ(ownFilesUnlocked, std::vector<std::u16string>{u"Briefe\\Umzug.txt"});
   EXPECT_EQ(Texts(answers), std::vector<std::u16string>{kAllSound});
+  EXPECT_TRUE(program_->Window().Visible());
+}
+
+// A backup named on the command line opens the viewer on that backup, not on the newest, and only
+// once: the main window's next showing does not open it again.
+TEST_F(ViewerWindowTest, AStartFileOpensTheViewerOnItsBackupOnce) {
+  settings_.WriteSettingBool(kAgainFileTypeKey, true);
+  WriteBackup(u"Büro_2026-11-01_10-00-00", 134379000000000000ull);
+  WriteBackup(kBackupName, 134405928000000000ull);
+  ui::DialogAnswers answers;
+  std::vector<std::u16string> listed;
+  std::u16string shown;
+  answers.Form(u"TShowDlg", [&](ui::UiDriver& v) {
+    ASSERT_TRUE(v.WaitUntil([&] { return !v.Caption(u"LblProfile").empty(); }));
+    listed = v.Items(u"BackUpList");
+    shown = v.SelectedText(u"BackUpList");
+    v.PressKeys(u"Escape");
+  });
+  Start({backupFolder_ + u"Büro_2026-11-01_10-00-00.zentrova"});
+  driver_->Pump();
+  ExpectAllWent(answers);
+  EXPECT_EQ(answers.Seen().size(), 1u);
+  EXPECT_EQ(listed.size(), 2u);
+  EXPECT_EQ(shown, u"Büro_2026-11-01_10-00-00");
+  EXPECT_TRUE(program_->StartState().ZNFileToShow.empty());
   EXPECT_TRUE(program_->Window().Visible());
 }
 
