@@ -115,7 +115,7 @@ class ViewerWindowTest : public ::testing::Test {
   test::RegistrySandbox sandbox_;
   test::TempFolder tmp_;
   const std::u16string programFolder_ = tmp_ / u"Mein Programm\\";
-  const std::u16string backupFolder_ = tmp_ / u"Sicherungen\\";
+  std::u16string backupFolder_ = tmp_ / u"Sicherungen\\";
   test::FakePlatform fake_;
   platform::Win32Adapters adapters_;
   platform::Platform platform_ = platform::Overridden(fake_.platform, {.registry = &adapters_.registry,
@@ -205,6 +205,41 @@ TEST_F(ViewerWindowTest, F7ShowsAnEncryptedBackupUnlocksItsFilesAndTestsIt) {
   EXPECT_EQ(ownFilesUnlocked, std::vector<std::u16string>{u"Briefe\\Umzug.txt"});
   EXPECT_EQ(Texts(answers), std::vector<std::u16string>{kAllSound});
   EXPECT_TRUE(program_->Window().Visible());
+}
+
+// An empty folder shows the red notice; "Ändern" lists the folder chosen in the dialog.
+TEST_F(ViewerWindowTest, AnEmptyFolderSaysSoAndAnotherFolderCanBeChosen) {
+  settings_.WriteSettingBool(kAgainFileTypeKey, true);
+  const std::u16string other = tmp_ / u"Stick\\";
+  ASSERT_EQ(adapters_.files.MakeFolders(other), 0u);
+  Start();
+  ui::DialogAnswers answers;
+  std::u16string notice;
+  ui::Color noticeColor, red;
+  bool testable = true;
+  std::vector<std::u16string> listed;
+  answers.Form(u"TShowDlg", [&](ui::UiDriver& v) {
+    ASSERT_TRUE(v.WaitUntil([&] { return !v.Caption(u"LblInformation").empty(); }));
+    notice = v.Caption(u"LblInformation");
+    noticeColor = v.TextColor(u"LblInformation");
+    red = v.GetForm().RoleColor(ui::ColorRole::Notice);
+    testable = v.IsEnabled(u"BtnTest") || v.IsEnabled(u"BtnDelete");
+    backupFolder_ = other;
+    WriteBackup();
+    v.Click(u"BtnChange");
+    listed = v.Items(u"BackUpList");
+    EXPECT_EQ(v.Caption(u"LblInformation"), u"");
+    EXPECT_EQ(v.Caption(u"DirEdit"), other);
+    EXPECT_TRUE(v.IsEnabled(u"BtnTest"));
+    v.Click(u"BtnClose");
+  });
+  answers.FolderDialog(other.substr(0, other.size() - 1));
+  driver_->PressKeys(u"F7");
+  ExpectAllWent(answers);
+  EXPECT_EQ(notice, u"Keine Sicherungsdatei gefunden!");
+  EXPECT_EQ(noticeColor, red);
+  EXPECT_FALSE(testable);
+  EXPECT_EQ(listed, std::vector<std::u16string>{kBackupName});
 }
 
 // A backup named on the command line opens the viewer on that backup, not on the newest, and only

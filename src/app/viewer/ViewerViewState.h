@@ -37,7 +37,7 @@ struct ViewerViewState {
   // "Outlook-Elemente" and the picture tabs
   std::vector<DataFileRow> dataFiles;
   std::map<std::u16string, int, std::less<>> pictures;
-  bool quickAccess2007 = true;  // which quick-access line is shown
+  bool quickAccess2007 = false;  // which quick-access line is shown
   bool quickAccess2010 = true;
   std::u16string operaCaption;
   std::u16string edgeCaption;
