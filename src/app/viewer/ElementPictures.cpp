@@ -3,6 +3,7 @@
 #include "app/viewer/ViewerMessages.h"
 #include "backup/ArchiveMetadata.h"
 #include "text/Numbers.h"
+#include "ui/portable/Mnemonic.h"
 
 namespace zn::app::viewer {
 namespace {
@@ -12,13 +13,6 @@ constexpr int kOffice2010 = 14, kOffice2007Last = 12;
 
 int Flag(std::u16string_view comment, std::u16string_view key) {
   return text::ParseInt(backup::ReadCommentValue(comment, kFlagSection, key)).value_or(0);
-}
-
-std::u16string WithoutAmpersand(std::u16string_view caption) {
-  std::u16string plain;
-  for (char16_t c : caption)
-    if (c != u'&') plain.push_back(c);
-  return plain;
 }
 
 }  // namespace
@@ -43,7 +37,7 @@ void ReadElementPictures(const archive::ZipReader& reader, std::u16string_view c
 
   if (Flag(comment, u"EdgeChrome") == 1) {
     state.pictures[kPictureEdge] = 1;
-    state.edgeCaption = WithoutAmpersand(kEdgeChromium);
+    state.edgeCaption = ui::StripMnemonic(kEdgeChromium);
   } else {
     state.pictures[kPictureEdge] = Flag(comment, u"Edge");
   }
