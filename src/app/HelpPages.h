@@ -11,6 +11,7 @@ namespace zn::app {
 inline constexpr char16_t kMainHelpPage[] = u"wasist.html";
 inline constexpr char16_t kSchedulerHelpPage[] = u"taskplaner.html";
 inline constexpr char16_t kBackupHelpPage[] = u"sicherung.html";
+inline constexpr char16_t kViewerHelpPage[] = u"viewer.html";
 
 // The maker's web pages offered by the backup wizard's questions.
 inline constexpr char16_t kImapDeliveryHelpAddress[] =

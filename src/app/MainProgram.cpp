@@ -2,6 +2,7 @@
 
 #include "app/BackupCommand.h"
 #include "app/BackupNotifications.h"
+#include "app/FileTypeOffer.h"
 #include "app/HelpPages.h"
 #include "app/LayoutChoice.h"
 #include "app/ProductAddresses.h"
@@ -14,11 +15,13 @@
 #include "app/TOutlookVersionDlg.h"
 #include "app/TPasswortEncryptDlg.h"
 #include "app/VersionLine.h"
+#include "app/viewer/ViewerWindow.h"
 #include "app/wizard/BackupWizard.h"
 #include "backup/UnattendedBackup.h"
 #include "foundation/MessageBox.h"
 #include "foundation/SettingKeys.h"
 #include "foundation/WindowsVersion.h"
+#include "foundation/WorkingFolders.h"
 #include "livecopy/LiveCopyClient.h"
 #include "outlook/ChosenVersion.h"
 #include "platform/Processes.h"
@@ -83,6 +86,7 @@ MainCommands MainProgram::Commands() {
   commands.supportMail = [this] { Open(std::u16string(u"mailto:") + kSupportMail); };
   commands.backup = [this] { BackupCommand(); };
   commands.automate = [this] { AutomateCommand(); };
+  commands.showBackup = [this] { ShowBackupCommand(); };
   commands.help = [this] { Help(kMainHelpPage); };
   commands.about = [this] { About(); };
   return commands;
@@ -110,6 +114,7 @@ void MainProgram::WindowShown() {
 void MainProgram::StartupAction() {
   StartupCommands commands;
   commands.backup = [this] { BackupCommand(); };
+  commands.showBackup = [this] { ShowBackupCommand(); };
   commands.armStartTimer = [this] { window_->StartTimer.SetEnabled(true); };
   app::StartupAction(start_,
                      {platform_.files, platform_.folders, ports_.launcher, platform_.prompter,
@@ -177,6 +182,29 @@ void MainProgram::RunWizard(const std::vector<outlook::TOutlookInstall>& install
       dpi_);
   backupWizard.Run();
   wizardOpen_ = false;
+}
+
+// The start file is handed to the viewer and forgotten before the main window shows again: its
+// start message would otherwise open the viewer once more.
+void MainProgram::ShowBackupCommand() {
+  if (wizardOpen_) return;
+  viewer::ViewerOpening opening;
+  opening.backupFolder = foundation::WorkingFolders(platform_, settings_).BackupFolder(false);
+  opening.fileToShow = std::move(start_.ZNFileToShow);
+  start_.ZNFileToShow.clear();
+  opening.windowsCode = WindowsCode();
+  window_->Hide();
+  wizardOpen_ = true;
+  {
+    viewer::ViewerWindow viewer(
+        window_.get(), platform_, std::move(opening), [this] { Help(kViewerHelpPage); },
+        [this](archive::ZipReader& reader) { return CheckPassword(reader); }, dpi_);
+    viewer.Run();
+  }
+  wizardOpen_ = false;
+  window_->Show();
+  OfferFileTypeRegistration({platform_, settings_, ports_.launcher}, platform_.system.ProgramPath(),
+                            WindowsCode());
 }
 
 void MainProgram::About() {

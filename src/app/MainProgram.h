@@ -80,6 +80,7 @@ class MainProgram : private outlook::VersionChoiceUi,
   void StartTimerFired();
   void BackupCommand();
   void AutomateCommand();
+  void ShowBackupCommand();
   void RunWizard(const std::vector<outlook::TOutlookInstall>& installs);
   void Help(std::u16string_view page);
   void About();

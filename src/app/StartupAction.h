@@ -28,7 +28,7 @@ struct StartupPorts {
 
 struct StartupCommands {
   std::function<void()> backup;      // the backup command, as its button runs it
-  std::function<void()> showBackup;  // the viewer with the given archive; absent until it exists
+  std::function<void()> showBackup;  // the viewer with the given archive
   std::function<void()> armStartTimer;
 };
 

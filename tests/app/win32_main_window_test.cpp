@@ -165,6 +165,7 @@ TEST_F(MainWindowTest, CommandsWithoutTheirDialogsLeaveNoButtonOrEntry) {
   EXPECT_EQ(driver_->MenuText(u"MnuSave"), u"Daten &sichern...\tF5");
   EXPECT_TRUE(driver_->Has(u"MnuAuto"));
   EXPECT_FALSE(driver_->Has(u"MnuRestore"));
+  EXPECT_EQ(driver_->MenuText(u"MnuShow"), u"Backupinhalt an&zeigen...\tF7");
   EXPECT_EQ(driver_->MenuText(u"MnuHelpPage"), u"Hilfe\tF1");
 }
 
@@ -231,7 +232,7 @@ TEST_F(MainWindowTest, SideMenuOffersItsEntriesAndClosesOnChoice) {
   EXPECT_EQ(driver_->Hint(u"BtnSideMenu"), u"Menü");
   driver_->Click(u"BtnSideMenu");
   EXPECT_TRUE(driver_->IsVisible(u"SmHelp"));
-  EXPECT_FALSE(driver_->Has(u"SmShow"));
+  EXPECT_TRUE(driver_->IsVisible(u"SmShow"));
   driver_->Click(u"SmHelp");
   EXPECT_FALSE(program_->Window().SideMenu.IsOpen());
   ASSERT_EQ(launcher_.launches.size(), 1u);

@@ -1,0 +1,40 @@
+#pragma once
+// After the viewer closes, the main window offers once to register the backup file type, so that
+// a double click on a ".zentrova" file opens the viewer. Before Windows Vista the program writes
+// the keys itself; from Vista on it starts typebind.exe, which asks for administrator rights.
+
+#include <string>
+
+#include "foundation/SettingsStore.h"
+#include "platform/Platform.h"
+#include "platform/ShellLauncher.h"
+
+namespace zn::app {
+
+inline constexpr char16_t kAgainFileTypeKey[] = u"again_znthandle";
+inline constexpr char16_t kBackupProgId[] = u"Zentrova";
+inline constexpr char16_t kBackupTypeDescription[] = u"Zentrova Sicherungsdatei";
+inline constexpr char16_t kTypeBindProgram[] = u"typebind.exe";
+
+enum class FileTypeOfferOutcome {
+  NotOffered,   // registered already, or the user declined before
+  Declined,     // the answer No, remembered
+  Registered,   // written by the program itself
+  ToolStarted,  // typebind.exe was started
+  ToolMissing,  // typebind.exe is not in the program folder; the offer comes again
+};
+
+struct FileTypeOfferPorts {
+  platform::Platform& platform;
+  foundation::SettingsStore& settings;
+  platform::ShellLauncher& launcher;
+};
+
+// programPath: the main program's full path; windowsCode: WindowsVersionCode of the running system.
+FileTypeOfferOutcome OfferFileTypeRegistration(const FileTypeOfferPorts& ports,
+                                               const std::u16string& programPath, int windowsCode);
+
+// The six quoted arguments of typebind for registering the backup file type.
+std::u16string TypeBindArguments(const std::u16string& programPath);
+
+}  // namespace zn::app

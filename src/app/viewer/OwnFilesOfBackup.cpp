@@ -1,0 +1,55 @@
+#include "app/viewer/OwnFilesOfBackup.h"
+
+#include <algorithm>
+
+#include "backup/ArchiveMetadata.h"
+#include "foundation/Paths.h"
+#include "text/Case.h"
+#include "text/Lines.h"
+
+namespace zn::app::viewer {
+namespace {
+
+constexpr char16_t kListEntry[] = u"ZNTFILES.TMP";
+constexpr char16_t kShadowMark[] = u"VolumeShadowCopy";
+
+std::u16string BelowDocuments(std::u16string_view line, std::u16string_view documents) {
+  if (text::FindNoCase(line, kShadowMark) == std::u16string_view::npos || documents.empty())
+    return std::u16string(line);
+  const size_t at = text::FindNoCase(line, documents);
+  if (at == std::u16string_view::npos) return std::u16string(line);
+  std::u16string_view rest = line.substr(at + documents.size());
+  if (!rest.empty() && rest.front() == u'\\') rest.remove_prefix(1);
+  return std::u16string(rest);
+}
+
+}  // namespace
+
+OwnFiles ReadOwnFiles(archive::ZipReader& reader, std::u16string_view comment,
+                      const platform::CodePage& codePage) {
+  OwnFiles files;
+  const std::vector<size_t> found = reader.Find(kListEntry, false);
+  if (found.empty()) return files;
+  std::string bytes;
+  try {
+    bytes = reader.ReadToMemory(found.front());
+  } catch (const archive::ArchiveError& error) {
+    if (error.code() != archive::ErrorCode::PasswordMissing &&
+        error.code() != archive::ErrorCode::WrongPassword)
+      throw;
+    files.outcome = OwnFilesRead::Encrypted;
+    return files;
+  }
+  const std::u16string folder = foundation::WithoutBackslash(
+      backup::DecodeCommentText(backup::ReadCommentValue(comment, u"UserPaths", u"MyDocsFolder")));
+  const std::u16string documents = folder.substr(foundation::DrivePart(folder).size());
+  const std::u16string text = codePage.Decode(bytes);
+  for (std::u16string_view line : text::SplitLines(text)) {
+    if (!line.empty()) files.names.push_back(BelowDocuments(line, documents));
+  }
+  std::sort(files.names.begin(), files.names.end());
+  files.outcome = OwnFilesRead::Read;
+  return files;
+}
+
+}  // namespace zn::app::viewer
