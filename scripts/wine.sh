@@ -9,6 +9,7 @@
 #
 # The prefix lives in BUILD_DIR/wineprefix and runs with a German locale (ANSI code page 1252,
 # decimal comma). Only wine64 is used: the 32-bit loader cannot start on these machines.
+# Wine's own messages are off; ZN_WINEDEBUG=+mapi,+loaddll (WINEDEBUG's syntax) turns some on.
 set -euo pipefail
 
 WINE64=${WINE64:-/usr/lib/wine/wine64}
@@ -23,7 +24,7 @@ shift 2
 
 state="$build/wine-state"
 export WINEPREFIX="$build/wineprefix"
-export WINEDEBUG=-all
+export WINEDEBUG=${ZN_WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINEARCH=win64
 export LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8
