@@ -13,8 +13,8 @@ namespace {
 
 HKEY CreateSandboxKey(const std::wstring& path) {
   HKEY key = nullptr;
-  if (RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key, nullptr) !=
-      ERROR_SUCCESS) {
+  if (RegCreateKeyExW(HKEY_CURRENT_USER, path.c_str(), 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key,
+                      nullptr) != ERROR_SUCCESS) {
     throw std::runtime_error("cannot create the registry sandbox");
   }
   return key;
@@ -27,6 +27,8 @@ RegistrySandbox::RegistrySandbox() {
   std::wstring base = L"Software\\ZentrovaTests\\" + std::to_wstring(GetCurrentProcessId()) + L"-" +
                       std::to_wstring(counter++);
   path_ = platform::Narrow16(base);
+  // A test process that was killed left its sandbox behind, and process ids come round again.
+  RegDeleteTreeW(HKEY_CURRENT_USER, base.c_str());
   HKEY user = CreateSandboxKey(base + L"\\HKCU");
   HKEY machine = CreateSandboxKey(base + L"\\HKLM");
   HKEY classes = CreateSandboxKey(base + L"\\HKCR");
