@@ -35,9 +35,8 @@ class TestEvents : public archive::ArchiveEvents {
     if (error.code() == archive::ErrorCode::CrcMismatch)
       run_.report.Add(text::Format(u"Checksum Fehler bei Datei %s!", {error.fileName()}));
     else
-      run_.report.Add(
-          text::Format(u"Die in der Sicherungsdatei befindliche Datei %s ist defekt!", {error.fileName()}) +
-          u" NativeError = " + native + u"; ErrorCode = " + code);
+      run_.report.Add(text::Format(kDefectiveEntry, {error.fileName()}) + u" NativeError = " + native +
+                      u"; ErrorCode = " + code);
     run_.report.Add(kRepeatBackup);
     return archive::FailureAnswer::Skip;
   }

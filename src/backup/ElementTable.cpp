@@ -9,11 +9,6 @@ namespace {
 using enum ElementCard;
 using enum OfferRule;
 
-constexpr std::u16string_view kEdgeChromiumCaption =
-    u"Microsoft &Edge (Chromium) Favoriten, Top-Sites, Verlauf";
-constexpr std::u16string_view kOldOperaCaption = u"Op&era Favoriten, Adressen, Notizen, Widgets";
-constexpr std::u16string_view kOperaCaption = u"Op&era Lesezeichen, Schnellwahl, Tabs";
-
 // clang-format off
 constexpr ElementDef kElements[] = {
     {u"CBSave9", Elements, u"&E-Mail-Konten (Registry)", u"ZNU9", u"Pop3"},

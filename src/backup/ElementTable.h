@@ -25,6 +25,13 @@ struct ElementContext {
   bool EdgeChromium() const;
 };
 
+// Captions that change with the browser installed (the Chromium-based Edge, Opera before and from
+// version 13); the backup viewer uses them for what a backup holds.
+inline constexpr std::u16string_view kEdgeChromiumCaption =
+    u"Microsoft &Edge (Chromium) Favoriten, Top-Sites, Verlauf";
+inline constexpr std::u16string_view kOldOperaCaption = u"Op&era Favoriten, Adressen, Notizen, Widgets";
+inline constexpr std::u16string_view kOperaCaption = u"Op&era Lesezeichen, Schnellwahl, Tabs";
+
 // How the Outlook version or the browsers decide whether a box is shown and can be ticked.
 enum class OfferRule {
   Always,

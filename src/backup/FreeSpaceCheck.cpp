@@ -36,6 +36,12 @@ uint64_t ExpectedArchiveSize(uint64_t sourceBytes, int compressionLevel) {
   return static_cast<uint64_t>(std::llround(static_cast<double>(sourceBytes) / divisor));
 }
 
+FreeSpaceResult UnreachableFolder(std::u16string folder) {
+  FreeSpaceResult result = Failed(FreeSpaceOutcome::Unreachable, folder);
+  result.cardText = text::Format(u"Das Verzeichnis %s ist nicht erreichbar!", {folder});
+  return result;
+}
+
 bool IsFat32(platform::Volumes& volumes, std::u16string_view folder) {
   auto info = volumes.Information(RootOf(folder));
   return info && text::EqualsNoCase(info->fileSystem, u"FAT32");
@@ -48,9 +54,7 @@ FreeSpaceResult CheckFreeSpace(platform::Volumes& volumes, std::u16string_view b
   for (const auto& folder : folders) {
     free.push_back(volumes.FreeBytes(folder));
     if (free.back() != 0) continue;
-    FreeSpaceResult result = Failed(FreeSpaceOutcome::Unreachable, folder);
-    result.cardText = text::Format(u"Das Verzeichnis %s ist nicht erreichbar!", {folder});
-    return result;
+    return UnreachableFolder(folder);
   }
   const uint64_t expected = ExpectedArchiveSize(sourceBytes, compressionLevel);
   if (expected >= kFat32FileLimit && IsFat32(volumes, backupFolder)) {

@@ -43,6 +43,9 @@ struct FreeSpaceResult {
 FreeSpaceResult CheckFreeSpace(platform::Volumes& volumes, std::u16string_view backupFolder,
                                std::u16string_view tempFolder, uint64_t sourceBytes, int compressionLevel);
 
+// The answer for a folder whose drive does not answer (no free bytes to be read).
+FreeSpaceResult UnreachableFolder(std::u16string folder);
+
 // The hint when a folder is chosen on a FAT32 drive; nullopt on other drives.
 std::optional<std::u16string> Fat32Hint(platform::Volumes& volumes, std::u16string_view folder);
 inline constexpr char16_t kFat32HintKey[] = u"again_swfolders";

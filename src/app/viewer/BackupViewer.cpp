@@ -8,6 +8,8 @@
 #include "app/viewer/ViewerMessages.h"
 #include "backup/ArchiveMetadata.h"
 #include "backup/BackupArchive.h"
+#include "backup/BackupReport.h"
+#include "backup/ElementTable.h"
 #include "foundation/DateFormat.h"
 #include "foundation/IniFileBytes.h"
 #include "foundation/MessageBox.h"
@@ -21,7 +23,6 @@
 namespace zn::app::viewer {
 namespace {
 
-constexpr char16_t kOperaDesign[] = u"Opera Lesezeichen, Notizen, Einstellungen, ...";
 constexpr int kFirstPictureLayout = 4;
 constexpr int kOutlook2000 = 9, kOutlook2007 = 13, kOperaWithSpeedDial = 13;
 
@@ -150,7 +151,8 @@ void BackupViewer::ShowBackup() {
     state_.rawComment = commentText_;
     const int opera =
         text::ParseInt(backup::ReadCommentValue(commentText_, u"Browser", u"Opera")).value_or(0);
-    state_.operaCaption = opera < kOperaWithSpeedDial ? kOperaOld : kOperaNew;
+    state_.operaCaption =
+        std::u16string(opera < kOperaWithSpeedDial ? backup::kOldOperaCaption : backup::kOperaCaption);
   }
   view_.Refresh();
 }
@@ -229,7 +231,8 @@ void BackupViewer::ReadOwnFileList(archive::ZipReader& reader) {
 void BackupViewer::ReadLog(const std::u16string& path) {
   std::string bytes;
   if (platform_.files.ReadAll(BackupLogPath(path), bytes) != 0) {
-    state_.report = std::u16string(kNoLogLine) + u"\r\n" + kNoLogText + u"\r\n" + kNoLogLine;
+    state_.report = std::u16string(backup::kReportSeparator) + u"\r\n" + kNoLogText + u"\r\n" +
+                    std::u16string(backup::kReportSeparator);
     return;
   }
   state_.report = foundation::DecodeIniFile(bytes, platform_.codePage).text;

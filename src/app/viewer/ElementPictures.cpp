@@ -2,6 +2,7 @@
 
 #include "app/viewer/ViewerMessages.h"
 #include "backup/ArchiveMetadata.h"
+#include "backup/ElementTable.h"
 #include "text/Numbers.h"
 #include "ui/portable/Mnemonic.h"
 
@@ -37,7 +38,7 @@ void ReadElementPictures(const archive::ZipReader& reader, std::u16string_view c
 
   if (Flag(comment, u"EdgeChrome") == 1) {
     state.pictures[kPictureEdge] = 1;
-    state.edgeCaption = ui::StripMnemonic(kEdgeChromium);
+    state.edgeCaption = ui::StripMnemonic(backup::kEdgeChromiumCaption);
   } else {
     state.pictures[kPictureEdge] = Flag(comment, u"Edge");
   }

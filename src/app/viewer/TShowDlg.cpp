@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/viewer/ViewerMessages.h"
 #include "ui/ImageCodec.h"
 #include "ui/portable/Dpi.h"
 #include "ui/portable/Metrics.h"
@@ -77,7 +78,8 @@ TShowDlg::TShowDlg(ui::Form* owner, int dpi)
                 {kMargin + kLeftWidth - kHalfButton, kActionRow, kHalfButton, ui::kButtonHeight},
                 u"&Löschen"),
       PnlProgress(*this, u"PnlProgress", {kMargin, kTop, kLeftWidth, kListTop - kTop - ui::kGap}),
-      LblProgress(PnlProgress, u"LblProgress", {8, 8, kLeftWidth - 16, ui::kLabelHeight}, u"Bitte warten..."),
+      LblProgress(PnlProgress, u"LblProgress", {8, 8, kLeftWidth - 16, ui::kLabelHeight},
+                  viewer::kPleaseWait),
       Gauge(PnlProgress, u"Gauge", {8, 8 + ui::kLabelHeight + ui::kGap, kLeftWidth - 16, 17}),
       Pages(*this, u"Pages", {kPagesLeft, kTop, kPagesWidth, kPagesHeight}),
       TabInformation(Pages, u"TabInformation", u"Information"),
@@ -193,9 +195,9 @@ TShowDlg::TShowDlg(ui::Form* owner, int dpi)
   access2010.image.SetVisible(false);
   AddPictures(TabBrowser, 0, 1,
               {{u"IE", u"Internet Explorer Favoriten"},
-               {u"Edge", u"Microsoft Edge Favoriten"},
+               {u"Edge", viewer::kEdgeClassic},
                {u"Firefox", u"Mozilla Firefox Lesezeichen, Logins"},
-               {u"Opera", u"Opera Lesezeichen, Notizen, Einstellungen, ..."},
+               {u"Opera", viewer::kOperaDesign},
                {u"Vivaldi", u"Vivaldi Lesezeichen, Notizen, Einstellungen, ..."},
                {u"Chrome", u"Google Chrome Favoriten"},
                {u"Brave", u"Brave Lesezeichen, Einstellungen, ..."}});

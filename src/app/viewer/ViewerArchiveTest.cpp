@@ -2,6 +2,7 @@
 // and the test goes on.
 #include "app/viewer/BackupViewer.h"
 #include "app/viewer/ViewerMessages.h"
+#include "backup/OutcomeTexts.h"
 #include "foundation/MessageBox.h"
 #include "text/Format.h"
 #include "text/Numbers.h"
@@ -29,8 +30,8 @@ class TestProgress : public archive::ArchiveEvents {
     return true;
   }
   archive::FailureAnswer OnFileFailure(const archive::ArchiveError&) override {
-    foundation::ShowMessageBox(prompter_, text::Format(kEntryDefect, {current_}), u"", foundation::kMsgError,
-                               foundation::kBtnOk);
+    foundation::ShowMessageBox(prompter_, text::Format(backup::kDefectiveEntry, {current_}), u"",
+                               foundation::kMsgError, foundation::kBtnOk);
     failed = true;
     return archive::FailureAnswer::Skip;
   }

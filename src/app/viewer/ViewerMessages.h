@@ -16,19 +16,16 @@ inline constexpr char16_t kLayoutDefect[] =
     u"Informationen können nicht ausgelesen werden!\r\n\r\nWählen Sie bitte eine andere Sicherungsdatei!";
 inline constexpr char16_t kArchiveDefect[] =
     u"Die Sicherungsdatei ist fehlerhaft! Die Backupinformationen konnten nicht ausgelesen werden...";
-inline constexpr char16_t kNoLogLine[] = u"--------------------------";
 inline constexpr char16_t kNoLogText[] = u"  Keine Logdatei der Sicherung gefunden...";
 inline constexpr char16_t kPleaseWait[] = u"Bitte warten...";
 inline constexpr char16_t kTesting[] = u"Teste: %s/%s";
-inline constexpr char16_t kEntryDefect[] = u"Die in der Sicherungsdatei befindliche Datei %s ist defekt!";
 inline constexpr char16_t kAllSound[] = u"Alles in Ordnung. Die Sicherungsdatei ist fehlerfrei!";
 inline constexpr char16_t kConfirmDelete[] =
     u"Hiermit löschen Sie unwiderruflich das Backup !\rStellen Sie sicher, dass mindestens ein Backup eines "
     u"Profils vorhanden ist.\r\rMöchten Sie die Sicherungsdatei wirklich löschen?";
 
-inline constexpr char16_t kOperaOld[] = u"Op&era Favoriten, Adressen, Notizen, Widgets";
-inline constexpr char16_t kOperaNew[] = u"Op&era Lesezeichen, Schnellwahl, Tabs";
+// The captions of the Edge and Opera lines before a backup says which browser it saved.
 inline constexpr char16_t kEdgeClassic[] = u"Microsoft Edge Favoriten";
-inline constexpr char16_t kEdgeChromium[] = u"Microsoft &Edge (Chromium) Favoriten, Top-Sites, Verlauf";
+inline constexpr char16_t kOperaDesign[] = u"Opera Lesezeichen, Notizen, Einstellungen, ...";
 
 }  // namespace zn::app::viewer

@@ -106,10 +106,7 @@ bool WizardFlow::LeaveProfileCard() {
           platform_, folder, [this] { view_.FocusControl(u"EditBackupDir"); }, true, true))
     return false;
   if (platform_.volumes.FreeBytes(folder) == 0) {
-    backup::FreeSpaceResult unreachable;
-    unreachable.outcome = backup::FreeSpaceOutcome::Unreachable;
-    unreachable.folder = foundation::WithBackslash(folder);
-    unreachable.cardText = text::Format(u"Das Verzeichnis %s ist nicht erreichbar!", {unreachable.folder});
+    const backup::FreeSpaceResult unreachable = backup::UnreachableFolder(foundation::WithBackslash(folder));
     view_.ShowFreeSpaceProblem(unreachable);
     state_.automatText = unreachable.cardText;
     state_.automatTextRed = true;
