@@ -291,9 +291,10 @@ TEST_F(ViewerWindowTest, TheFileTypeOfferIsAnsweredThroughTheRealRegistryAndShel
       u"Adminrechten gestartet, um den entsprechenden Eintrag in der Registry vorzunehmen!\r\rLassen Sie "
       u"bitte den Start von \"typebind.exe\" zu!");
   const std::u16string recorded = programFolder_ + u"typebind-args.txt";
-  ASSERT_TRUE(driver_->WaitUntil([&] { return adapters_.files.FileExists(recorded); }, 15000));
+  // The double renames its finished file into place; until the rename's own handle is closed, the
+  // file can be seen but not yet opened, so the wait is for a successful read.
   std::string arguments;
-  ASSERT_EQ(adapters_.files.ReadAll(recorded, arguments), 0u);
+  ASSERT_TRUE(driver_->WaitUntil([&] { return adapters_.files.ReadAll(recorded, arguments) == 0u; }, 15000));
   EXPECT_EQ(arguments, "zentrova\nZentrova\nZentrova Sicherungsdatei\n" +
                            text::ToUtf8(programFolder_ + u"zentrova.exe") + "\n0\n1\n");
   EXPECT_FALSE(settings_.ReadSettingBool(kAgainFileTypeKey));
