@@ -1,5 +1,6 @@
 #include "archive/BlockPipeline.h"
 
+#include "archive/BlockDeflater.h"
 #include "archive/Deflate.h"
 
 namespace zn::archive {
@@ -13,11 +14,20 @@ void BlockPipeline::Submit(std::vector<uint8_t> block, bool last) {
   dictionary_.assign(reinterpret_cast<const char*>(block.data() + block.size() - keep), keep);
   ++submitted_;
   int level = level_;
-  inFlight_.push_back(pool_.Submit([block = std::move(block), dictionary = std::move(dictionary), last, level] {
+  std::vector<uint8_t> output;
+  if (!spareOutputs_.empty()) {
+    output = std::move(spareOutputs_.back());
+    spareOutputs_.pop_back();
+    output.clear();
+  }
+  inFlight_.push_back(pool_.Submit([block = std::move(block), output = std::move(output),
+                                    dictionary = std::move(dictionary), last, level]() mutable {
     CompressedBlock result;
     result.inputSize = block.size();
     result.crc = Crc32(0, block.data(), block.size());
+    result.data = std::move(output);
     ThreadDeflater(level).Compress(block.data(), block.size(), dictionary, last, result.data);
+    result.input = std::move(block);
     return result;
   }));
 }
@@ -27,6 +37,18 @@ CompressedBlock BlockPipeline::Next() {
   inFlight_.pop_front();
   recorder_.Add(collected_++, block.data.size());
   return block;
+}
+
+void BlockPipeline::Recycle(CompressedBlock block) {
+  spareInputs_.push_back(std::move(block.input));
+  spareOutputs_.push_back(std::move(block.data));
+}
+
+std::vector<uint8_t> BlockPipeline::SpareInput() {
+  if (spareInputs_.empty()) return {};
+  std::vector<uint8_t> buffer = std::move(spareInputs_.back());
+  spareInputs_.pop_back();
+  return buffer;
 }
 
 }  // namespace zn::archive

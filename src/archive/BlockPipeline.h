@@ -17,6 +17,7 @@ struct CompressedBlock {
   std::vector<uint8_t> data;
   uint32_t crc = 0;
   uint64_t inputSize = 0;
+  std::vector<uint8_t> input;  // handed back for Recycle
 };
 
 class BlockPipeline {
@@ -28,6 +29,11 @@ class BlockPipeline {
   void Submit(std::vector<uint8_t> block, bool last);
   // The oldest block, waiting for it when needed.
   CompressedBlock Next();
+  // Buffers of collected blocks serve the next ones: fresh megabytes cost a page fault per page
+  // and a clearing pass each.
+  void Recycle(CompressedBlock block);
+  // A buffer to read the next block into (empty when none is free yet).
+  std::vector<uint8_t> SpareInput();
 
  private:
   WorkerPool& pool_;
@@ -37,6 +43,8 @@ class BlockPipeline {
   uint64_t submitted_ = 0;
   uint64_t collected_ = 0;
   std::deque<std::future<CompressedBlock>> inFlight_;
+  std::vector<std::vector<uint8_t>> spareInputs_;
+  std::vector<std::vector<uint8_t>> spareOutputs_;
 };
 
 }  // namespace zn::archive

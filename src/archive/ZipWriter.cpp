@@ -1,5 +1,6 @@
 #include "archive/ZipWriter.h"
 
+#include "archive/BlockDeflater.h"
 #include "archive/BlockPipeline.h"
 #include "archive/ByteSource.h"
 #include "archive/Deflate.h"
@@ -22,10 +23,12 @@ constexpr uint64_t kZip64Margin = 16 << 20;
 constexpr uint32_t kDosAttributes = 0x27;  // read-only, hidden, system, archive
 
 // Up to one block; small sources get a buffer of their own size (the hint, plus one byte to see
-// the end), growing only when a file turns out larger than announced.
-std::vector<uint8_t> ReadBlock(ByteSource& source) {
+// the end), growing only when a file turns out larger than announced. A spare buffer of an earlier
+// block is reused.
+std::vector<uint8_t> ReadBlock(ByteSource& source, std::vector<uint8_t> spare = {}) {
   auto hint = source.SizeHint();
-  std::vector<uint8_t> block(hint ? static_cast<size_t>(std::min<uint64_t>(kBlockSize, *hint + 1)) : kBlockSize);
+  std::vector<uint8_t> block = std::move(spare);
+  block.resize(hint ? static_cast<size_t>(std::min<uint64_t>(kBlockSize, *hint + 1)) : kBlockSize);
   size_t got = 0;
   for (;;) {
     size_t n = got < block.size() ? source.Read(block.data() + got, block.size() - got) : 0;
@@ -70,8 +73,12 @@ class EntryOutput {
   uint64_t written_ = 0;
 };
 
-ZipWriter::ZipWriter(ArchivePorts ports, std::u16string archivePath, WriterOptions options, ArchiveEvents* events)
-    : ports_(ports), path_(std::move(archivePath)), options_(std::move(options)), events_(events ? events : &noEvents_) {
+ZipWriter::ZipWriter(ArchivePorts ports, std::u16string archivePath, WriterOptions options,
+                     ArchiveEvents* events)
+    : ports_(ports),
+      path_(std::move(archivePath)),
+      options_(std::move(options)),
+      events_(events ? events : &noEvents_) {
   if (options_.level < 0 || options_.level > 9) Fail(ErrorCode::InvalidArgument, path_);
   out_ = std::make_unique<VolumeWriter>(ports_, path_, options_.volumeSize);
 }
@@ -82,7 +89,9 @@ void ZipWriter::CheckOpen() const {
   if (!out_) Fail(ErrorCode::InvalidArgument, path_);
 }
 
-int ZipWriter::LevelOf(int level) const { return level < 0 ? options_.level : std::min(level, 9); }
+int ZipWriter::LevelOf(int level) const {
+  return level < 0 ? options_.level : std::min(level, 9);
+}
 
 void ZipWriter::SetComment(std::string_view bytes) {
   if (bytes.size() > zip::kMax16) Fail(ErrorCode::InvalidArgument, path_);
@@ -136,8 +145,8 @@ AddResult ZipWriter::AddFiles(const FileSelection& selection) {
   return result;
 }
 
-void ZipWriter::AddWithAnswers(const std::u16string& path, const std::u16string& storedName, int level, uint64_t size,
-                               bool& stored) {
+void ZipWriter::AddWithAnswers(const std::u16string& path, const std::u16string& storedName, int level,
+                               uint64_t size, bool& stored) {
   uint64_t doneBefore = progress_.done;
   for (;;) {
     try {
@@ -150,9 +159,13 @@ void ZipWriter::AddWithAnswers(const std::u16string& path, const std::u16string&
       if (error.code() == ErrorCode::Cancelled) throw;
       progress_.done = doneBefore;
       switch (events_->OnFileFailure(error)) {
-        case FailureAnswer::Retry: continue;
-        case FailureAnswer::Skip: progress_.done = doneBefore + size; return;
-        case FailureAnswer::Abort: throw;
+        case FailureAnswer::Retry:
+          continue;
+        case FailureAnswer::Skip:
+          progress_.done = doneBefore + size;
+          return;
+        case FailureAnswer::Abort:
+          throw;
       }
     }
   }
@@ -256,9 +269,10 @@ void ZipWriter::StreamStored(std::vector<uint8_t> first, std::vector<uint8_t> se
   }
 }
 
-void ZipWriter::StreamDeflated(std::vector<uint8_t> first, std::vector<uint8_t> second, ByteSource& source, int level,
-                               EntryRecord& record, EntryOutput& out) {
-  if (!pool_) pool_ = std::make_unique<WorkerPool>(options_.threads ? options_.threads : WorkerPool::DefaultThreads());
+void ZipWriter::StreamDeflated(std::vector<uint8_t> first, std::vector<uint8_t> second, ByteSource& source,
+                               int level, EntryRecord& record, EntryOutput& out) {
+  if (!pool_)
+    pool_ = std::make_unique<WorkerPool>(options_.threads ? options_.threads : WorkerPool::DefaultThreads());
   SegmentRecorder segments(kBlockSize, kBlocksPerSegment, kMaxSegments);
   BlockPipeline pipeline(*pool_, level, segments);
   auto collect = [&] {
@@ -267,6 +281,7 @@ void ZipWriter::StreamDeflated(std::vector<uint8_t> first, std::vector<uint8_t> 
     record.size += block.inputSize;
     out.Write(block.data.data(), block.data.size());
     Advance(block.inputSize);
+    pipeline.Recycle(std::move(block));
   };
   std::vector<uint8_t> current = std::move(first);
   std::vector<uint8_t> next = std::move(second);
@@ -276,7 +291,7 @@ void ZipWriter::StreamDeflated(std::vector<uint8_t> first, std::vector<uint8_t> 
     pipeline.Submit(std::move(current), last);
     if (last) break;
     current = std::move(next);
-    next = current.size() == kBlockSize ? ReadBlock(source) : std::vector<uint8_t>();
+    next = current.size() == kBlockSize ? ReadBlock(source, pipeline.SpareInput()) : std::vector<uint8_t>();
   }
   while (!pipeline.Empty()) collect();
   SegmentTable table = segments.Table();
@@ -316,7 +331,8 @@ void ZipWriter::Close() {
   uint64_t count = records_.size();
   bool zip64 = count >= zip::kMax16 || cdSize >= zip::kMax32 || cdStart.offset >= zip::kMax32 ||
                cdStart.disk >= zip::kMax16;
-  size_t endSize = zip::kEndSize + comment_.size() + (zip64 ? zip::kZip64EndSize + zip::kZip64LocatorSize : 0);
+  size_t endSize =
+      zip::kEndSize + comment_.size() + (zip64 ? zip::kZip64EndSize + zip::kZip64LocatorSize : 0);
   out_->KeepTogether(endSize);
   VolumePos end = out_->Position();
   if (end.disk != countedDisk) onLastDisk = 0;
@@ -330,8 +346,15 @@ void ZipWriter::Close() {
   }
   auto clamp16 = [](uint64_t v) { return static_cast<uint16_t>(std::min<uint64_t>(v, zip::kMax16)); };
   auto clamp32 = [](uint64_t v) { return static_cast<uint32_t>(std::min<uint64_t>(v, zip::kMax32)); };
-  b.U32(zip::kEndSig).U16(clamp16(end.disk)).U16(clamp16(cdStart.disk)).U16(clamp16(onLastDisk)).U16(clamp16(count));
-  b.U32(clamp32(cdSize)).U32(clamp32(cdStart.offset)).U16(static_cast<uint16_t>(comment_.size())).Raw(comment_);
+  b.U32(zip::kEndSig)
+      .U16(clamp16(end.disk))
+      .U16(clamp16(cdStart.disk))
+      .U16(clamp16(onLastDisk))
+      .U16(clamp16(count));
+  b.U32(clamp32(cdSize))
+      .U32(clamp32(cdStart.offset))
+      .U16(static_cast<uint16_t>(comment_.size()))
+      .Raw(comment_);
   out_->Write(records.data(), records.size());
   archiveSize_ = out_->BytesWritten();
   volumes_ = out_->Finish();

@@ -1,0 +1,51 @@
+#pragma once
+// Our deflate compressor. It compresses one block of a stream at a time, primed with the 32 KiB
+// before it and ended with a sync flush, so that blocks compressed on different threads join into
+// one ordinary deflate stream. Matches are found through hash chains over the block and its
+// dictionary, lazily from level 4 on, with zlib's search limits per level.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "archive/DeflateBlockWriter.h"
+
+namespace zn::archive {
+
+class BlockDeflater {
+ public:
+  explicit BlockDeflater(int level);  // 1..9
+
+  int level() const { return level_; }
+  // Appends the compressed block to out. The last block of a stream carries the final-block bit;
+  // every other block ends byte-aligned after a sync flush.
+  void Compress(const uint8_t* in, size_t size, std::string_view dictionary, bool last,
+                std::vector<uint8_t>& out);
+
+ private:
+  struct Found {
+    unsigned length = 0;
+    unsigned distance = 0;
+  };
+  uint32_t Insert(uint32_t pos);
+  Found LongestMatch(uint32_t pos, uint32_t candidate, unsigned better, unsigned chain) const;
+  void Greedy(uint32_t start, uint32_t end);
+  void Lazy(uint32_t start, uint32_t end);
+  void Emitted(uint32_t upTo);
+
+  int level_;
+  unsigned good_, lazy_, nice_, chain_;
+  std::vector<uint8_t> window_;       // dictionary, then the block, then padding for word reads
+  std::vector<uint32_t> head_;        // newest position per hash
+  std::array<uint32_t, 32768> prev_;  // the position before, per position modulo 32 KiB
+  unsigned hashShift_ = 0;
+  uint32_t blockStart_ = 0;  // first position not yet written as a deflate block
+  DeflateBlockWriter writer_;
+};
+
+// The deflater of the calling thread for a level (kept for the thread's lifetime).
+BlockDeflater& ThreadDeflater(int level);
+
+}  // namespace zn::archive
