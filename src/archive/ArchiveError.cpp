@@ -16,27 +16,43 @@ std::string WhatText(const std::u16string& message, std::u16string_view fileName
 
 std::u16string ErrorText(ErrorCode code) {
   switch (code) {
-    case ErrorCode::ReadFailed: return u"Die Datei kann nicht gelesen werden.";
-    case ErrorCode::WriteFailed: return u"Die Datei kann nicht geschrieben werden.";
-    case ErrorCode::DiskFull: return u"Auf dem Datenträger ist nicht genügend Speicherplatz frei.";
-    case ErrorCode::NotFound: return u"Die Datei wurde nicht gefunden.";
-    case ErrorCode::AccessDenied: return u"Der Zugriff auf die Datei wurde verweigert.";
-    case ErrorCode::FileInUse: return u"Die Datei wird von einem anderen Programm verwendet.";
-    case ErrorCode::NotAnArchive: return u"Die Datei ist kein ZIP-Archiv oder unvollständig.";
-    case ErrorCode::Corrupt: return u"Das Archiv ist beschädigt.";
+    case ErrorCode::ReadFailed:
+      return u"Die Datei kann nicht gelesen werden.";
+    case ErrorCode::WriteFailed:
+      return u"Die Datei kann nicht geschrieben werden.";
+    case ErrorCode::DiskFull:
+      return u"Auf dem Datenträger ist nicht genügend Speicherplatz frei.";
+    case ErrorCode::NotFound:
+      return u"Die Datei wurde nicht gefunden.";
+    case ErrorCode::AccessDenied:
+      return u"Der Zugriff auf die Datei wurde verweigert.";
+    case ErrorCode::FileInUse:
+      return u"Die Datei wird von einem anderen Programm verwendet.";
+    case ErrorCode::NotAnArchive:
+      return u"Die Datei ist kein ZIP-Archiv oder unvollständig.";
+    case ErrorCode::Corrupt:
+      return u"Das Archiv ist beschädigt.";
     case ErrorCode::Unsupported:
       return u"Das Kompressions- oder Verschlüsselungsverfahren des Eintrags wird nicht unterstützt.";
-    case ErrorCode::PasswordMissing: return u"Der Eintrag ist verschlüsselt, aber es wurde kein Passwort angegeben.";
-    case ErrorCode::WrongPassword: return u"Das Passwort ist falsch.";
+    case ErrorCode::PasswordMissing:
+      return u"Der Eintrag ist verschlüsselt, aber es wurde kein Passwort angegeben.";
+    case ErrorCode::WrongPassword:
+      return u"Das Passwort ist falsch.";
     case ErrorCode::AuthenticationFailed:
       return u"Die AES-Echtheitsprüfung ist fehlgeschlagen: Die Daten sind beschädigt oder wurden verändert.";
-    case ErrorCode::CrcMismatch: return u"Prüfsummenfehler (CRC): Die Daten sind beschädigt.";
+    case ErrorCode::CrcMismatch:
+      return u"Prüfsummenfehler (CRC): Die Daten sind beschädigt.";
     case ErrorCode::UnsafeName:
-      return u"Der Name des Eintrags ist ungültig oder führt aus dem Zielordner heraus; er wird nicht entpackt.";
-    case ErrorCode::Cancelled: return u"Der Vorgang wurde abgebrochen.";
-    case ErrorCode::CryptoFailed: return u"Die Verschlüsselungsfunktionen des Systems stehen nicht zur Verfügung.";
-    case ErrorCode::InvalidArgument: return u"Ungültige Angabe für das Archiv.";
-    case ErrorCode::SourceChanged: return u"Die Datei hat sich während des Sicherns verändert.";
+      return u"Der Name des Eintrags ist ungültig oder führt aus dem Zielordner heraus; er wird nicht "
+             u"entpackt.";
+    case ErrorCode::Cancelled:
+      return u"Der Vorgang wurde abgebrochen.";
+    case ErrorCode::CryptoFailed:
+      return u"Die Verschlüsselungsfunktionen des Systems stehen nicht zur Verfügung.";
+    case ErrorCode::InvalidArgument:
+      return u"Ungültige Angabe für das Archiv.";
+    case ErrorCode::SourceChanged:
+      return u"Die Datei hat sich während des Sicherns verändert.";
   }
   return u"Unbekannter Fehler.";
 }
@@ -44,13 +60,18 @@ std::u16string ErrorText(ErrorCode code) {
 ErrorCode CodeOfSystemError(uint32_t nativeError, ErrorCode otherwise) {
   switch (nativeError) {
     case 2:
-    case 3: return ErrorCode::NotFound;
-    case 5: return ErrorCode::AccessDenied;
+    case 3:
+      return ErrorCode::NotFound;
+    case 5:
+      return ErrorCode::AccessDenied;
     case 32:
-    case 33: return ErrorCode::FileInUse;
+    case 33:
+      return ErrorCode::FileInUse;
     case 39:
-    case 112: return ErrorCode::DiskFull;
-    default: return otherwise;
+    case 112:
+      return ErrorCode::DiskFull;
+    default:
+      return otherwise;
   }
 }
 

@@ -10,24 +10,24 @@
 namespace zn::archive {
 
 enum class ErrorCode {
-  ReadFailed = 1,        // the archive or a source file cannot be read
-  WriteFailed,           // the archive or a target file cannot be written
+  ReadFailed = 1,  // the archive or a source file cannot be read
+  WriteFailed,     // the archive or a target file cannot be written
   DiskFull,
-  NotFound,              // a source file or volume is missing
+  NotFound,  // a source file or volume is missing
   AccessDenied,
-  FileInUse,             // another program holds the file
-  NotAnArchive,          // no end record: not a ZIP archive or cut off
-  Corrupt,               // headers or data do not fit together
-  Unsupported,           // compression or encryption method this engine does not read
+  FileInUse,     // another program holds the file
+  NotAnArchive,  // no end record: not a ZIP archive or cut off
+  Corrupt,       // headers or data do not fit together
+  Unsupported,   // compression or encryption method this engine does not read
   PasswordMissing,
   WrongPassword,
   AuthenticationFailed,  // AES authentication code does not match
   CrcMismatch,
-  UnsafeName,            // the entry would land outside the base folder
+  UnsafeName,  // the entry would land outside the base folder
   Cancelled,
-  CryptoFailed,          // the system's cryptography is not available
+  CryptoFailed,  // the system's cryptography is not available
   InvalidArgument,
-  SourceChanged,         // a file grew past the size its header was prepared for
+  SourceChanged,  // a file grew past the size its header was prepared for
 };
 
 class ArchiveError : public std::runtime_error {

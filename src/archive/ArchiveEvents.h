@@ -13,9 +13,11 @@ struct Progress {
   std::u16string_view name;  // the entry being worked on
   uint64_t entryDone = 0;
   uint64_t entrySize = 0;
-  uint64_t done = 0;   // bytes of the whole operation (uncompressed)
+  uint64_t done = 0;  // bytes of the whole operation (uncompressed)
   uint64_t total = 0;
-  double Percent() const { return total == 0 ? 100.0 : 100.0 * static_cast<double>(done) / static_cast<double>(total); }
+  double Percent() const {
+    return total == 0 ? 100.0 : 100.0 * static_cast<double>(done) / static_cast<double>(total);
+  }
 };
 
 enum class FailureAnswer { Retry, Skip, Abort };

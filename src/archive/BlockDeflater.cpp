@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <memory>
 
 #include "archive/Deflate.h"
 
@@ -44,7 +43,12 @@ uint64_t Load64(const uint8_t* p) {
 
 }  // namespace
 
-BlockDeflater::BlockDeflater(int level) : level_(std::clamp(level, 1, 9)) {
+BlockDeflater::BlockDeflater(int level) {
+  SetLevel(level);
+}
+
+void BlockDeflater::SetLevel(int level) {
+  level_ = std::clamp(level, 1, 9);
   const LevelLimits& limits = kLimits[level_];
   good_ = limits.good;
   lazy_ = limits.lazy;
@@ -195,10 +199,23 @@ void BlockDeflater::Compress(const uint8_t* in, size_t size, std::string_view di
   out.insert(out.end(), writer_.data(), writer_.data() + writer_.size());
 }
 
-BlockDeflater& ThreadDeflater(int level) {
-  thread_local std::unique_ptr<BlockDeflater> deflater;
-  if (!deflater || deflater->level() != level) deflater = std::make_unique<BlockDeflater>(level);
-  return *deflater;
+std::unique_ptr<BlockDeflater> DeflaterPool::Take(int level) {
+  std::unique_ptr<BlockDeflater> deflater;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (!spare_.empty()) {
+      deflater = std::move(spare_.back());
+      spare_.pop_back();
+    }
+  }
+  if (!deflater) return std::make_unique<BlockDeflater>(level);
+  deflater->SetLevel(level);
+  return deflater;
+}
+
+void DeflaterPool::Give(std::unique_ptr<BlockDeflater> deflater) {
+  std::lock_guard<std::mutex> lock(mutex_);
+  spare_.push_back(std::move(deflater));
 }
 
 }  // namespace zn::archive

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string_view>
 #include <vector>
 
@@ -18,7 +20,7 @@ class BlockDeflater {
  public:
   explicit BlockDeflater(int level);  // 1..9
 
-  int level() const { return level_; }
+  void SetLevel(int level);
   // Appends the compressed block to out. The last block of a stream carries the final-block bit;
   // every other block ends byte-aligned after a sync flush.
   void Compress(const uint8_t* in, size_t size, std::string_view dictionary, bool last,
@@ -45,7 +47,18 @@ class BlockDeflater {
   DeflateBlockWriter writer_;
 };
 
-// The deflater of the calling thread for a level (kept for the thread's lifetime).
-BlockDeflater& ThreadDeflater(int level);
+// Deflaters kept between blocks and entries for the threads of one writer: a deflater holds a few
+// megabytes of tables and buffers, and fresh ones cost a page fault per page. (Not thread_local:
+// objects with destructors in thread-local storage are freed in the wrong order by MinGW's
+// runtime at thread exit, which corrupts the heap.)
+class DeflaterPool {
+ public:
+  std::unique_ptr<BlockDeflater> Take(int level);
+  void Give(std::unique_ptr<BlockDeflater> deflater);
+
+ private:
+  std::mutex mutex_;
+  std::vector<std::unique_ptr<BlockDeflater>> spare_;
+};
 
 }  // namespace zn::archive

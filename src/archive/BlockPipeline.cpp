@@ -1,12 +1,12 @@
 #include "archive/BlockPipeline.h"
 
-#include "archive/BlockDeflater.h"
 #include "archive/Deflate.h"
 
 namespace zn::archive {
 
-BlockPipeline::BlockPipeline(WorkerPool& pool, int level, SegmentRecorder& recorder)
-    : pool_(pool), level_(level), recorder_(recorder) {}
+BlockPipeline::BlockPipeline(WorkerPool& pool, std::shared_ptr<DeflaterPool> deflaters, int level,
+                             SegmentRecorder& recorder)
+    : pool_(pool), deflaters_(std::move(deflaters)), level_(level), recorder_(recorder) {}
 
 void BlockPipeline::Submit(std::vector<uint8_t> block, bool last) {
   std::string dictionary = recorder_.StartsSegment(submitted_) ? std::string() : dictionary_;
@@ -20,16 +20,19 @@ void BlockPipeline::Submit(std::vector<uint8_t> block, bool last) {
     spareOutputs_.pop_back();
     output.clear();
   }
-  inFlight_.push_back(pool_.Submit([block = std::move(block), output = std::move(output),
-                                    dictionary = std::move(dictionary), last, level]() mutable {
-    CompressedBlock result;
-    result.inputSize = block.size();
-    result.crc = Crc32(0, block.data(), block.size());
-    result.data = std::move(output);
-    ThreadDeflater(level).Compress(block.data(), block.size(), dictionary, last, result.data);
-    result.input = std::move(block);
-    return result;
-  }));
+  inFlight_.push_back(
+      pool_.Submit([block = std::move(block), output = std::move(output), dictionary = std::move(dictionary),
+                    deflaters = deflaters_, last, level]() mutable {
+        CompressedBlock result;
+        result.inputSize = block.size();
+        result.crc = Crc32(0, block.data(), block.size());
+        result.data = std::move(output);
+        std::unique_ptr<BlockDeflater> deflater = deflaters->Take(level);
+        deflater->Compress(block.data(), block.size(), dictionary, last, result.data);
+        deflaters->Give(std::move(deflater));
+        result.input = std::move(block);
+        return result;
+      }));
 }
 
 CompressedBlock BlockPipeline::Next() {

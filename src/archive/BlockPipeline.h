@@ -5,9 +5,11 @@
 
 #include <deque>
 #include <future>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "archive/BlockDeflater.h"
 #include "archive/SegmentTable.h"
 #include "archive/WorkerPool.h"
 
@@ -22,7 +24,8 @@ struct CompressedBlock {
 
 class BlockPipeline {
  public:
-  BlockPipeline(WorkerPool& pool, int level, SegmentRecorder& recorder);
+  BlockPipeline(WorkerPool& pool, std::shared_ptr<DeflaterPool> deflaters, int level,
+                SegmentRecorder& recorder);
   // Blocks in flight that the caller should collect before submitting more.
   bool Full() const { return inFlight_.size() >= 2 * pool_.size() + 1; }
   bool Empty() const { return inFlight_.empty(); }
@@ -37,6 +40,7 @@ class BlockPipeline {
 
  private:
   WorkerPool& pool_;
+  std::shared_ptr<DeflaterPool> deflaters_;  // shared with the tasks, which may outlive a failed entry
   int level_;
   SegmentRecorder& recorder_;
   std::string dictionary_;

@@ -56,7 +56,8 @@ std::optional<EndRecord> FindEnd(const VolumeSet& volumes) {
 // Replaces the 16/32-bit fields by the Zip64 end record when a locator stands before the end.
 void ApplyZip64(VolumeSet& volumes, EndRecord& end) {
   if (end.at < zip::kZip64LocatorSize) return;
-  std::string locator = volumes.ReadString(volumes.LastVolumeStart() + end.at - zip::kZip64LocatorSize, zip::kZip64LocatorSize);
+  std::string locator =
+      volumes.ReadString(volumes.LastVolumeStart() + end.at - zip::kZip64LocatorSize, zip::kZip64LocatorSize);
   zip::Fields l(locator);
   if (l.U32() != zip::kZip64LocatorSig) return;
   uint32_t endDisk = l.U32();
@@ -95,7 +96,8 @@ void ApplyExtras(EntryInfo& e, std::string_view extra, uint32_t size32, uint32_t
     uint16_t vendor = f.U16();
     e.aesStrength = f.U8();
     e.method = f.U16();
-    if (!f.ok() || vendor != 0x4541 || AesKeySize(e.aesStrength) == 0 || (e.aesVersion != 1 && e.aesVersion != 2)) {
+    if (!f.ok() || vendor != 0x4541 || AesKeySize(e.aesStrength) == 0 ||
+        (e.aesVersion != 1 && e.aesVersion != 2)) {
       e.aesStrength = 0;
     }
   }

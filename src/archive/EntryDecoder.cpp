@@ -18,7 +18,9 @@ namespace {
 
 constexpr size_t kChunk = 256 * 1024;
 
-bool KnownMethod(uint16_t method) { return method == zip::kMethodStore || method == zip::kMethodDeflate; }
+bool KnownMethod(uint16_t method) {
+  return method == zip::kMethodStore || method == zip::kMethodDeflate;
+}
 
 // Inflates or copies the bytes of one stretch of the stream, handing the output on.
 class Unpacker {
@@ -106,7 +108,8 @@ void EntryDecoder::Open() {
     if (payloadSize_ < overhead) Fail(ErrorCode::Corrupt, entry_.name);
     size_t headerSize = AesSaltSize(entry_.aesStrength) + kAesVerifierSize;
     try {
-      keys_ = OpenAes(ports_.crypto, password_, entry_.aesStrength, volumes_.ReadString(payloadStart_, headerSize));
+      keys_ = OpenAes(ports_.crypto, password_, entry_.aesStrength,
+                      volumes_.ReadString(payloadStart_, headerSize));
     } catch (const ArchiveError& e) {
       Fail(e.code(), entry_.name);
     }

@@ -24,7 +24,8 @@ using DecodeProgress = std::function<bool(uint64_t bytes)>;
 
 class EntryDecoder {
  public:
-  EntryDecoder(ArchivePorts ports, const VolumeSet& volumes, const EntryInfo& entry, const std::string& password);
+  EntryDecoder(ArchivePorts ports, const VolumeSet& volumes, const EntryInfo& entry,
+               const std::string& password);
   // The password's verifier check for encrypted entries; throws WrongPassword or PasswordMissing.
   void Open();
   // In order, on the calling thread.

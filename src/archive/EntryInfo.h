@@ -18,11 +18,11 @@ struct EntryInfo {
   uint32_t crc = 0;
   bool encrypted = false;
   bool folder = false;
-  uint16_t method = 0;     // the real method (for AES entries the one inside)
+  uint16_t method = 0;  // the real method (for AES entries the one inside)
   uint16_t dosTime = 0;
   uint16_t dosDate = 0;
-  uint64_t fileTime = 0;   // FILETIME (UTC) of the NTFS field; 0 when absent
-  uint32_t attributes = 0; // MS-DOS attribute bits
+  uint64_t fileTime = 0;    // FILETIME (UTC) of the NTFS field; 0 when absent
+  uint32_t attributes = 0;  // MS-DOS attribute bits
 
   std::u16string_view FileName() const { return BareName(name); }
   std::u16string_view StoredPath() const { return FolderPart(name); }

@@ -12,7 +12,9 @@ namespace zn::archive {
 
 namespace {
 
-bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
+bool IsSeparator(char16_t c) {
+  return c == u'\\' || c == u'/';
+}
 
 // Code page 437, bytes 0x80..0xFF.
 constexpr std::array<char16_t, 128> kCp437High = {

@@ -10,9 +10,13 @@ namespace zn::archive {
 
 namespace {
 
-bool IsSeparator(char16_t c) { return c == u'\\' || c == u'/'; }
+bool IsSeparator(char16_t c) {
+  return c == u'\\' || c == u'/';
+}
 
-bool IsAbsolute(std::u16string_view mask) { return HasDrive(mask) || (!mask.empty() && IsSeparator(mask[0])); }
+bool IsAbsolute(std::u16string_view mask) {
+  return HasDrive(mask) || (!mask.empty() && IsSeparator(mask[0]));
+}
 
 bool MatchesAny(std::u16string_view name, const std::vector<std::u16string>& masks, bool crossFolders) {
   for (const auto& mask : masks) {
@@ -55,16 +59,21 @@ class Collector {
   }
 
   std::u16string Relative(const std::u16string& path) const {
-    if (!base_.empty() && text::StartsWithNoCase(path, base_)) return BackslashForm(path.substr(base_.size()));
+    if (!base_.empty() && text::StartsWithNoCase(path, base_))
+      return BackslashForm(path.substr(base_.size()));
     return WithoutDrive(path);
   }
 
   std::u16string StoredName(const std::u16string& path) const {
     switch (selection_.storeMode) {
-      case StoreMode::NameOnly: return std::u16string(BareName(path));
-      case StoreMode::Relative: return Relative(path);
-      case StoreMode::FullPathNoDrive: return WithoutDrive(path);
-      case StoreMode::FullPath: return BackslashForm(path);
+      case StoreMode::NameOnly:
+        return std::u16string(BareName(path));
+      case StoreMode::Relative:
+        return Relative(path);
+      case StoreMode::FullPathNoDrive:
+        return WithoutDrive(path);
+      case StoreMode::FullPath:
+        return BackslashForm(path);
     }
     return Relative(path);
   }
@@ -73,7 +82,8 @@ class Collector {
     if (info.attributes & selection_.skipAttributes) return;
     if (!seen_.insert(text::Upper(path)).second) return;
     std::u16string_view bare = BareName(path);
-    if (MatchesAny(bare, selection_.exclusions, false) || MatchesAny(Relative(path), selection_.exclusions, true)) {
+    if (MatchesAny(bare, selection_.exclusions, false) ||
+        MatchesAny(Relative(path), selection_.exclusions, true)) {
       return;
     }
     SelectedFile file{path, StoredName(path), info.size, MatchesAny(bare, selection_.noCompression, false)};
@@ -92,7 +102,8 @@ class Collector {
 
 std::u16string WithSeparator(std::u16string_view folder) {
   std::u16string out(folder);
-  if (!out.empty() && !IsSeparator(out.back())) out += (out.find(u'/') != std::u16string::npos ? u'/' : u'\\');
+  if (!out.empty() && !IsSeparator(out.back()))
+    out += (out.find(u'/') != std::u16string::npos ? u'/' : u'\\');
   return out;
 }
 

@@ -15,11 +15,13 @@ uint16_t Flags(const EntryRecord& r) {
   return static_cast<uint16_t>((r.encrypted ? zip::kFlagEncrypted : 0) | (r.utf8 ? zip::kFlagUtf8 : 0));
 }
 
-uint16_t MethodField(const EntryRecord& r) { return r.encrypted ? zip::kMethodAes : r.method; }
+uint16_t MethodField(const EntryRecord& r) {
+  return r.encrypted ? zip::kMethodAes : r.method;
+}
 
 bool NeedsZip64(const EntryRecord& r) {
-  return r.zip64Local || r.size >= zip::kMax32 || r.compressedSize >= zip::kMax32 || r.offset >= zip::kMax32 ||
-         r.disk >= zip::kMax16;
+  return r.zip64Local || r.size >= zip::kMax32 || r.compressedSize >= zip::kMax32 ||
+         r.offset >= zip::kMax32 || r.disk >= zip::kMax16;
 }
 
 uint16_t VersionNeeded(const EntryRecord& r) {
@@ -27,7 +29,9 @@ uint16_t VersionNeeded(const EntryRecord& r) {
   return NeedsZip64(r) ? zip::kNeedZip64 : zip::kNeedDefault;
 }
 
-uint32_t Clamp32(uint64_t v) { return v >= zip::kMax32 ? zip::kMax32 : static_cast<uint32_t>(v); }
+uint32_t Clamp32(uint64_t v) {
+  return v >= zip::kMax32 ? zip::kMax32 : static_cast<uint32_t>(v);
+}
 
 void AesField(std::string& extra, const EntryRecord& r) {
   if (!r.encrypted) return;
@@ -36,29 +40,50 @@ void AesField(std::string& extra, const EntryRecord& r) {
 
 void NtfsField(std::string& extra, const EntryRecord& r) {
   if (r.fileTime == 0) return;
-  Bytes(extra).U16(zip::kExtraNtfs).U16(32).U32(0).U16(1).U16(24).U64(r.fileTime).U64(r.fileTime).U64(r.fileTime);
+  Bytes(extra)
+      .U16(zip::kExtraNtfs)
+      .U16(32)
+      .U32(0)
+      .U16(1)
+      .U16(24)
+      .U64(r.fileTime)
+      .U64(r.fileTime)
+      .U64(r.fileTime);
 }
 
 // The name once more in the Info-ZIP Unicode path field: readers that look for it (and compare
 // local and central names after reading the extra fields) then treat both headers alike.
 void UnicodePathField(std::string& extra, const EntryRecord& r) {
   if (!r.utf8) return;
-  uint32_t crc = static_cast<uint32_t>(crc32(0, reinterpret_cast<const Bytef*>(r.name.data()), static_cast<uInt>(r.name.size())));
-  Bytes(extra).U16(zip::kExtraUnicodePath).U16(static_cast<uint16_t>(5 + r.name.size())).U8(1).U32(crc).Raw(r.name);
+  uint32_t crc = static_cast<uint32_t>(
+      crc32(0, reinterpret_cast<const Bytef*>(r.name.data()), static_cast<uInt>(r.name.size())));
+  Bytes(extra)
+      .U16(zip::kExtraUnicodePath)
+      .U16(static_cast<uint16_t>(5 + r.name.size()))
+      .U8(1)
+      .U32(crc)
+      .Raw(r.name);
 }
 
-uint32_t LocalCrc(const EntryRecord& r) { return r.encrypted ? 0 : r.crc; }
+uint32_t LocalCrc(const EntryRecord& r) {
+  return r.encrypted ? 0 : r.crc;
+}
 
 }  // namespace
 
-size_t LocalZip64SizesAt(const EntryRecord& record) { return zip::kLocalHeaderSize + record.name.size() + 4; }
+size_t LocalZip64SizesAt(const EntryRecord& record) {
+  return zip::kLocalHeaderSize + record.name.size() + 4;
+}
 
 std::string LocalSizeFields(const EntryRecord& r) {
   std::string out;
   if (r.zip64Local) {
     Bytes(out).U32(LocalCrc(r)).U32(zip::kMax32).U32(zip::kMax32);
   } else {
-    Bytes(out).U32(LocalCrc(r)).U32(static_cast<uint32_t>(r.compressedSize)).U32(static_cast<uint32_t>(r.size));
+    Bytes(out)
+        .U32(LocalCrc(r))
+        .U32(static_cast<uint32_t>(r.compressedSize))
+        .U32(static_cast<uint32_t>(r.size));
   }
   return out;
 }

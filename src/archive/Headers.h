@@ -13,15 +13,15 @@ struct EntryRecord {
   uint16_t method = 0;     // the real method: store or deflate
   uint16_t dosTime = 0;
   uint16_t dosDate = 0;
-  uint64_t fileTime = 0;   // FILETIME (UTC) for the NTFS time field; 0 = none
+  uint64_t fileTime = 0;  // FILETIME (UTC) for the NTFS time field; 0 = none
   uint32_t crc = 0;
   uint64_t compressedSize = 0;  // including salt, verifier and authentication code
   uint64_t size = 0;
   uint32_t attributes = 0;  // MS-DOS attribute bits
   uint32_t disk = 0;
   uint64_t offset = 0;
-  bool zip64Local = false;   // the local header carries a Zip64 field
-  std::string segments;      // our segment table field data, empty when none
+  bool zip64Local = false;  // the local header carries a Zip64 field
+  std::string segments;     // our segment table field data, empty when none
 };
 
 std::string LocalHeader(const EntryRecord& record);

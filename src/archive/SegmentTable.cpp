@@ -38,7 +38,8 @@ std::string SegmentTable::Encode() const {
   return out;
 }
 
-std::optional<SegmentTable> SegmentTable::Decode(std::string_view field, uint64_t size, uint64_t compressedSize) {
+std::optional<SegmentTable> SegmentTable::Decode(std::string_view field, uint64_t size,
+                                                 uint64_t compressedSize) {
   zip::Fields f(field);
   uint8_t version = f.U8();
   uint8_t shift = f.U8();
@@ -46,7 +47,8 @@ std::optional<SegmentTable> SegmentTable::Decode(std::string_view field, uint64_
   if (!f.ok() || version != kVersion || shift < 12 || shift > 40) return std::nullopt;
   SegmentTable table;
   table.segmentSize = uint64_t{1} << shift;
-  if (count < 2 || (size + table.segmentSize - 1) / table.segmentSize != count || count > f.left()) return std::nullopt;
+  if (count < 2 || (size + table.segmentSize - 1) / table.segmentSize != count || count > f.left())
+    return std::nullopt;
   uint64_t sum = 0;
   for (uint32_t i = 0; i < count; ++i) {
     auto part = GetVarint(f);
@@ -69,7 +71,8 @@ void SegmentRecorder::Add(uint64_t blockIndex, uint64_t compressedSize) {
   }
   if (sizes_.size() <= maxSegments_) return;
   std::vector<uint64_t> joined;
-  for (size_t i = 0; i < sizes_.size(); i += 2) joined.push_back(sizes_[i] + (i + 1 < sizes_.size() ? sizes_[i + 1] : 0));
+  for (size_t i = 0; i < sizes_.size(); i += 2)
+    joined.push_back(sizes_[i] + (i + 1 < sizes_.size() ? sizes_[i + 1] : 0));
   sizes_ = std::move(joined);
   blocksPerSegment_ *= 2;
 }

@@ -18,7 +18,8 @@ std::u16string Digits(uint32_t number, size_t width) {
 std::u16string VolumeName(std::u16string_view archivePath, uint32_t number) {
   size_t dot = archivePath.find_last_of(u'.');
   size_t slash = archivePath.find_last_of(u"\\/");
-  if (dot == std::u16string_view::npos || (slash != std::u16string_view::npos && dot < slash)) dot = archivePath.size();
+  if (dot == std::u16string_view::npos || (slash != std::u16string_view::npos && dot < slash))
+    dot = archivePath.size();
   std::u16string base(archivePath.substr(0, dot));
   if (text::EqualsNoCase(archivePath.substr(dot), u".zip")) return base + u".z" + Digits(number, 2);
   return base + u".zentrova" + Digits(number, 3);

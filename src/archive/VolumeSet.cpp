@@ -24,7 +24,8 @@ std::unique_ptr<platform::FileStream> OpenVolume(platform::FileStreams& streams,
 
 }  // namespace
 
-VolumeSet::VolumeSet(ArchivePorts ports, std::u16string archivePath) : ports_(ports), path_(std::move(archivePath)) {
+VolumeSet::VolumeSet(ArchivePorts ports, std::u16string archivePath)
+    : ports_(ports), path_(std::move(archivePath)) {
   uint64_t size = 0;
   files_.push_back(OpenVolume(ports_.streams, path_, size));
   names_.push_back(path_);
@@ -65,7 +66,8 @@ uint64_t VolumeSet::Global(uint32_t disk, uint64_t offset) const {
 void VolumeSet::Read(uint64_t at, void* buffer, size_t size) const {
   auto out = static_cast<char*>(buffer);
   if (at > TotalSize() || size > TotalSize() - at) Fail(ErrorCode::Corrupt, path_);
-  size_t disk = static_cast<size_t>(std::upper_bound(starts_.begin(), starts_.end(), at) - starts_.begin()) - 1;
+  size_t disk =
+      static_cast<size_t>(std::upper_bound(starts_.begin(), starts_.end(), at) - starts_.begin()) - 1;
   while (size > 0) {
     while (at - starts_[disk] >= sizes_[disk]) ++disk;
     uint64_t offset = at - starts_[disk];

@@ -113,7 +113,8 @@ uint32_t VolumeWriter::Finish() {
   }
   file_.reset();
   for (uint32_t d = 0; d < count; ++d) {
-    if (!ports_.files.Rename(TempName(d), FinalName(d, count), true)) Fail(ErrorCode::WriteFailed, FinalName(d, count));
+    if (!ports_.files.Rename(TempName(d), FinalName(d, count), true))
+      Fail(ErrorCode::WriteFailed, FinalName(d, count));
   }
   open_ = false;
   return count;

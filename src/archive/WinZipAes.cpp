@@ -13,11 +13,18 @@ constexpr size_t kBatchBlocks = 256;
 
 }  // namespace
 
-size_t AesKeySize(int strength) { return strength >= 1 && strength <= 3 ? 8 + 8 * static_cast<size_t>(strength) : 0; }
-size_t AesSaltSize(int strength) { return AesKeySize(strength) / 2; }
-size_t AesOverhead(int strength) { return AesSaltSize(strength) + kAesVerifierSize + kAesMacSize; }
+size_t AesKeySize(int strength) {
+  return strength >= 1 && strength <= 3 ? 8 + 8 * static_cast<size_t>(strength) : 0;
+}
+size_t AesSaltSize(int strength) {
+  return AesKeySize(strength) / 2;
+}
+size_t AesOverhead(int strength) {
+  return AesSaltSize(strength) + kAesVerifierSize + kAesMacSize;
+}
 
-AesKeys DeriveAesKeys(platform::Crypto& crypto, std::string_view password, std::string_view salt, int strength) {
+AesKeys DeriveAesKeys(platform::Crypto& crypto, std::string_view password, std::string_view salt,
+                      int strength) {
   size_t keySize = AesKeySize(strength);
   std::vector<uint8_t> all = crypto.Pbkdf2HmacSha1(password, reinterpret_cast<const uint8_t*>(salt.data()),
                                                    salt.size(), kRounds, 2 * keySize + kAesVerifierSize);
@@ -93,7 +100,8 @@ std::unique_ptr<platform::HmacSha1> NewEntryMac(platform::Crypto& crypto, const 
 bool SameMac(const std::array<uint8_t, 20>& computed, std::string_view stored) {
   if (stored.size() != kAesMacSize) return false;
   uint8_t diff = 0;
-  for (size_t i = 0; i < kAesMacSize; ++i) diff |= static_cast<uint8_t>(computed[i] ^ static_cast<uint8_t>(stored[i]));
+  for (size_t i = 0; i < kAesMacSize; ++i)
+    diff |= static_cast<uint8_t>(computed[i] ^ static_cast<uint8_t>(stored[i]));
   return diff == 0;
 }
 

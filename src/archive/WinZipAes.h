@@ -29,7 +29,8 @@ struct AesKeys {
   std::vector<uint8_t> authentication;
   std::array<uint8_t, kAesVerifierSize> verifier{};
 };
-AesKeys DeriveAesKeys(platform::Crypto& crypto, std::string_view password, std::string_view salt, int strength);
+AesKeys DeriveAesKeys(platform::Crypto& crypto, std::string_view password, std::string_view salt,
+                      int strength);
 
 // The keystream applied at any offset of the entry's encrypted data. One object per thread.
 class AesCtr {

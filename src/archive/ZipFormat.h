@@ -13,8 +13,8 @@ inline constexpr uint32_t kCentralSig = 0x02014b50;
 inline constexpr uint32_t kEndSig = 0x06054b50;
 inline constexpr uint32_t kZip64EndSig = 0x06064b50;
 inline constexpr uint32_t kZip64LocatorSig = 0x07064b50;
-inline constexpr uint32_t kSplitSig = 0x08074b50;       // first bytes of the first volume of a split set
-inline constexpr uint32_t kOneVolumeSig = 0x30304b50;   // "PK00": a split set that needed one volume
+inline constexpr uint32_t kSplitSig = 0x08074b50;      // first bytes of the first volume of a split set
+inline constexpr uint32_t kOneVolumeSig = 0x30304b50;  // "PK00": a split set that needed one volume
 
 inline constexpr uint16_t kMethodStore = 0;
 inline constexpr uint16_t kMethodDeflate = 8;

@@ -14,7 +14,9 @@ namespace {
 constexpr uint32_t kDosAttributes = 0x27;
 constexpr uint32_t kKeptAttributes = 0x07;  // read-only, hidden, system: worth putting back
 
-bool HasFolderPart(std::u16string_view mask) { return mask.find_first_of(u"\\/") != std::u16string_view::npos; }
+bool HasFolderPart(std::u16string_view mask) {
+  return mask.find_first_of(u"\\/") != std::u16string_view::npos;
+}
 
 }  // namespace
 
@@ -33,8 +35,12 @@ ZipReader::ZipReader(ArchivePorts ports, std::u16string archivePath, ArchiveEven
 
 ZipReader::~ZipReader() = default;
 
-uint32_t ZipReader::VolumeCount() const { return volumes_->count(); }
-uint64_t ZipReader::ArchiveSize() const { return volumes_->TotalSize(); }
+uint32_t ZipReader::VolumeCount() const {
+  return volumes_->count();
+}
+uint64_t ZipReader::ArchiveSize() const {
+  return volumes_->TotalSize();
+}
 
 WorkerPool* ZipReader::Pool() {
   if (!pool_) pool_ = std::make_unique<WorkerPool>(threads_ ? threads_ : WorkerPool::DefaultThreads());
@@ -94,7 +100,8 @@ std::string ZipReader::ReadToMemory(size_t index, uint64_t limit) {
   progress_ = Progress{};
   progress_.total = entry.size;
   EntryDecoder(ports_, *volumes_, entry, password_)
-      .Decode([&](uint64_t, const uint8_t* data, size_t size) { bytes.append(reinterpret_cast<const char*>(data), size); },
+      .Decode([&](uint64_t, const uint8_t* data,
+                  size_t size) { bytes.append(reinterpret_cast<const char*>(data), size); },
               [&](uint64_t n) { return Advance(entry, n); });
   return bytes;
 }
@@ -135,7 +142,8 @@ OperationResult ZipReader::Test(const std::vector<std::u16string>& masks) {
   }
   EachWithAnswers(files, result, [&](const EntryInfo& entry) {
     EntryDecoder(ports_, *volumes_, entry, password_)
-        .DecodeParallel(Pool(), [](uint64_t, const uint8_t*, size_t) {}, [&](uint64_t n) { return Advance(entry, n); });
+        .DecodeParallel(
+            Pool(), [](uint64_t, const uint8_t*, size_t) {}, [&](uint64_t n) { return Advance(entry, n); });
     ++result.done;
   });
   return result;
@@ -163,13 +171,15 @@ void ZipReader::ExtractOne(const EntryInfo& entry, const ExtractOptions& options
     full = WithSeparator(options.baseFolder) + *safe;
   }
   if (entry.folder) {
-    if (uint32_t rc = ports_.files.MakeFolders(full)) Fail(CodeOfSystemError(rc, ErrorCode::WriteFailed), full, rc);
+    if (uint32_t rc = ports_.files.MakeFolders(full))
+      Fail(CodeOfSystemError(rc, ErrorCode::WriteFailed), full, rc);
     ++result.done;
     return;
   }
   if (auto existing = ports_.files.Stat(full)) {
     bool keep = options.overwrite == Overwrite::Never ||
-                (options.overwrite == Overwrite::IfNewer && entry.fileTime != 0 && existing->lastWrite >= entry.fileTime);
+                (options.overwrite == Overwrite::IfNewer && entry.fileTime != 0 &&
+                 existing->lastWrite >= entry.fileTime);
     if (keep) {
       ++result.skipped;
       return;
@@ -177,7 +187,8 @@ void ZipReader::ExtractOne(const EntryInfo& entry, const ExtractOptions& options
   }
   std::u16string folder(FolderPart(full));
   if (!folder.empty()) {
-    if (uint32_t rc = ports_.files.MakeFolders(folder)) Fail(CodeOfSystemError(rc, ErrorCode::WriteFailed), folder, rc);
+    if (uint32_t rc = ports_.files.MakeFolders(folder))
+      Fail(CodeOfSystemError(rc, ErrorCode::WriteFailed), folder, rc);
   }
   WriteFile(entry, full);
   ++result.done;
@@ -195,14 +206,16 @@ void ZipReader::WriteFile(const EntryInfo& entry, const std::u16string& target) 
         .DecodeParallel(
             Pool(),
             [&](uint64_t offset, const uint8_t* data, size_t size) {
-              if (uint32_t e = file->WriteAt(offset, data, size)) Fail(CodeOfSystemError(e, ErrorCode::WriteFailed), target, e);
+              if (uint32_t e = file->WriteAt(offset, data, size))
+                Fail(CodeOfSystemError(e, ErrorCode::WriteFailed), target, e);
             },
             [&](uint64_t n) { return Advance(entry, n); });
     if (entry.fileTime) file->SetLastWrite(entry.fileTime);
     file.reset();
     if (ports_.files.FileExists(target)) ports_.files.SetAttributes(target, platform::kAttrNormal);
     if (!ports_.files.Rename(temp, target, true)) {
-      bool inUse = ports_.files.FileExists(target) && !ports_.files.CanOpen(target, platform::OpenCheck::ReadExclusive);
+      bool inUse = ports_.files.FileExists(target) &&
+                   !ports_.files.CanOpen(target, platform::OpenCheck::ReadExclusive);
       Fail(inUse ? ErrorCode::FileInUse : ErrorCode::WriteFailed, target, inUse ? 32 : 0);
     }
   } catch (...) {
@@ -210,7 +223,8 @@ void ZipReader::WriteFile(const EntryInfo& entry, const std::u16string& target) 
     ports_.files.RemoveFile(temp);
     throw;
   }
-  if (entry.attributes & kKeptAttributes) ports_.files.SetAttributes(target, entry.attributes & kDosAttributes);
+  if (entry.attributes & kKeptAttributes)
+    ports_.files.SetAttributes(target, entry.attributes & kDosAttributes);
 }
 
 }  // namespace zn::archive

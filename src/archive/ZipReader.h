@@ -53,7 +53,8 @@ struct OperationResult {
 class ZipReader {
  public:
   // threads 0: one per core.
-  ZipReader(ArchivePorts ports, std::u16string archivePath, ArchiveEvents* events = nullptr, unsigned threads = 0);
+  ZipReader(ArchivePorts ports, std::u16string archivePath, ArchiveEvents* events = nullptr,
+            unsigned threads = 0);
   ~ZipReader();
   ZipReader(const ZipReader&) = delete;
   ZipReader& operator=(const ZipReader&) = delete;

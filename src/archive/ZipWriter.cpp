@@ -78,7 +78,8 @@ ZipWriter::ZipWriter(ArchivePorts ports, std::u16string archivePath, WriterOptio
     : ports_(ports),
       path_(std::move(archivePath)),
       options_(std::move(options)),
-      events_(events ? events : &noEvents_) {
+      events_(events ? events : &noEvents_),
+      deflaters_(std::make_shared<DeflaterPool>()) {
   if (options_.level < 0 || options_.level > 9) Fail(ErrorCode::InvalidArgument, path_);
   out_ = std::make_unique<VolumeWriter>(ports_, path_, options_.volumeSize);
 }
@@ -207,7 +208,9 @@ void ZipWriter::WriteSmall(EntryRecord& record, std::vector<uint8_t> data, int l
   record.method = zip::kMethodStore;
   if (level > 0) {
     std::vector<uint8_t> packed;
-    ThreadDeflater(level).Compress(data.data(), data.size(), {}, true, packed);
+    std::unique_ptr<BlockDeflater> deflater = deflaters_->Take(level);
+    deflater->Compress(data.data(), data.size(), {}, true, packed);
+    deflaters_->Give(std::move(deflater));
     if (packed.size() < data.size()) {
       data = std::move(packed);
       record.method = zip::kMethodDeflate;
@@ -274,7 +277,7 @@ void ZipWriter::StreamDeflated(std::vector<uint8_t> first, std::vector<uint8_t> 
   if (!pool_)
     pool_ = std::make_unique<WorkerPool>(options_.threads ? options_.threads : WorkerPool::DefaultThreads());
   SegmentRecorder segments(kBlockSize, kBlocksPerSegment, kMaxSegments);
-  BlockPipeline pipeline(*pool_, level, segments);
+  BlockPipeline pipeline(*pool_, deflaters_, level, segments);
   auto collect = [&] {
     CompressedBlock block = pipeline.Next();
     record.crc = Crc32Combine(record.crc, block.crc, block.inputSize);

@@ -19,13 +19,14 @@
 namespace zn::archive {
 
 class ByteSource;
+class DeflaterPool;
 class WorkerPool;
 
 struct WriterOptions {
-  int level = 5;             // 0 = store, 1-9 deflate
-  std::string password;      // empty: no encryption; bytes in the caller's code page
-  uint64_t volumeSize = 0;   // largest volume in bytes; 0 = one file
-  unsigned threads = 0;      // 0 = one per core
+  int level = 5;            // 0 = store, 1-9 deflate
+  std::string password;     // empty: no encryption; bytes in the caller's code page
+  uint64_t volumeSize = 0;  // largest volume in bytes; 0 = one file
+  unsigned threads = 0;     // 0 = one per core
 };
 
 struct AddResult {
@@ -35,7 +36,8 @@ struct AddResult {
 
 class ZipWriter {
  public:
-  ZipWriter(ArchivePorts ports, std::u16string archivePath, WriterOptions options, ArchiveEvents* events = nullptr);
+  ZipWriter(ArchivePorts ports, std::u16string archivePath, WriterOptions options,
+            ArchiveEvents* events = nullptr);
   ~ZipWriter();
   ZipWriter(const ZipWriter&) = delete;
   ZipWriter& operator=(const ZipWriter&) = delete;
@@ -63,10 +65,10 @@ class ZipWriter {
   void StoreFile(const std::u16string& path, const std::u16string& storedName, int level);
   void WriteEntry(EntryRecord record, ByteSource& source, int level);
   void WriteSmall(EntryRecord& record, std::vector<uint8_t> data, int level);
-  void WriteLarge(EntryRecord& record, std::vector<uint8_t> first, std::vector<uint8_t> second, ByteSource& source,
-                  int level);
-  void StreamStored(std::vector<uint8_t> first, std::vector<uint8_t> second, ByteSource& source, EntryRecord& record,
-                    class EntryOutput& out);
+  void WriteLarge(EntryRecord& record, std::vector<uint8_t> first, std::vector<uint8_t> second,
+                  ByteSource& source, int level);
+  void StreamStored(std::vector<uint8_t> first, std::vector<uint8_t> second, ByteSource& source,
+                    EntryRecord& record, class EntryOutput& out);
   void StreamDeflated(std::vector<uint8_t> first, std::vector<uint8_t> second, ByteSource& source, int level,
                       EntryRecord& record, class EntryOutput& out);
   void Advance(uint64_t bytes);
@@ -81,6 +83,7 @@ class ZipWriter {
   ArchiveEvents noEvents_;
   std::unique_ptr<VolumeWriter> out_;
   std::unique_ptr<WorkerPool> pool_;
+  std::shared_ptr<DeflaterPool> deflaters_;
   std::vector<EntryRecord> records_;
   std::string comment_;
   Progress progress_;
