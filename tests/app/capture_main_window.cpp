@@ -7,16 +7,12 @@
 #include <cwchar>
 #include <string>
 
+#include "ProgramStandIns.h"
 #include "app/MainProgram.h"
 #include "app/TPasswortEncryptDlg.h"
 #include "foundation/SettingKeys.h"
 #include "platform/win32/Win32VersionResources.h"
-#include "support/FakeKeepAwake.h"
 #include "support/FakePlatform.h"
-#include "support/FakeShellLauncher.h"
-#include "support/ProgramFakes.h"
-#include "support/RecordingPrinter.h"
-#include "support/ScriptedPipes.h"
 #include "ui/Capture.h"
 #include "ui/UiSession.h"
 #include "ui/driver/DialogAnswers.h"
@@ -41,8 +37,7 @@ class Capture {
 
   bool Layout(bool classic) {
     if (classic) settings_.WriteSettingString(foundation::keys::kStyle, u"Windows");
-    MainProgram program({platform_, launcher_, mail_, notifier_, shutdown_, pipes_, printer_, keepAwake_}, {},
-                        u"C:\\");
+    MainProgram program(standIns_.Ports(platform_), {}, u"C:\\");
     if (!program.Start()) return false;
     program.Window().Show();
     ui::UiDriver driver(program.Window());
@@ -86,13 +81,7 @@ class Capture {
   platform::Win32VersionResources versions_;
   platform::Platform platform_ = platform::Overridden(fake_.platform, {.versions = &versions_});
   foundation::SettingsStore settings_{fake_.platform};
-  test::FakeShellLauncher launcher_;
-  test::NoMailClient mail_;
-  test::RecordingNotifier notifier_;
-  test::RefusedShutdown shutdown_;
-  test::ScriptedPipes pipes_;
-  test::RecordingPrinter printer_;
-  test::FakeKeepAwake keepAwake_;
+  test::ProgramStandIns standIns_;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ProgramStandIns.h"
 #include "app/MainProgram.h"
 #include "app/TFirefoxDlg.h"
 #include "app/TOutlookVersionDlg.h"
@@ -13,12 +14,7 @@
 #include "outlook/VersionChoice.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/Win32VersionResources.h"
-#include "support/FakeKeepAwake.h"
 #include "support/FakePlatform.h"
-#include "support/FakeShellLauncher.h"
-#include "support/ProgramFakes.h"
-#include "support/RecordingPrinter.h"
-#include "support/ScriptedPipes.h"
 #include "support/TempFolder.h"
 #include "ui/Style.h"
 #include "ui/driver/DialogAnswers.h"
@@ -60,9 +56,8 @@ class MainWindowTest : public ::testing::Test {
 
   // The program started with the arguments and its window shown, the posted first action done.
   MainProgram& Start(std::vector<std::u16string> arguments) {
-    program_ = std::make_unique<MainProgram>(
-        ProgramPorts{platform_, launcher_, mail_, notifier_, shutdown_, pipes_, printer_, keepAwake_},
-        std::move(arguments), u"C:\\Users\\Anna");
+    program_ =
+        std::make_unique<MainProgram>(standIns_.Ports(platform_), std::move(arguments), u"C:\\Users\\Anna");
     EXPECT_TRUE(program_->Start());
     driver_ = std::make_unique<ui::UiDriver>(program_->Window());
     program_->Window().Show();
@@ -79,13 +74,7 @@ class MainWindowTest : public ::testing::Test {
   platform::Win32VersionResources versions_;
   platform::Platform platform_ = platform::Overridden(fake_.platform, {.versions = &versions_});
   foundation::SettingsStore settings_{fake_.platform};
-  test::FakeShellLauncher launcher_;
-  test::NoMailClient mail_;
-  test::RecordingNotifier notifier_;
-  test::RefusedShutdown shutdown_;
-  test::ScriptedPipes pipes_;
-  test::RecordingPrinter printer_;
-  test::FakeKeepAwake keepAwake_;
+  test::ProgramStandIns standIns_;
   std::unique_ptr<MainProgram> program_;
   std::unique_ptr<ui::UiDriver> driver_;
 };
@@ -141,9 +130,9 @@ TEST_F(MainWindowTest, MissingTaskFileOpensSchedulerAndHelpAndStaysOpen) {
       {u"Die angegebene Parameter-Datei wurde nicht gefunden! Das automatische Backup konnte nicht "
        u"durchgeführt werden.\rEntfernen Sie daher den Eintrag aus dem Aufgabenplaner!\r\n\r\nParameter: "
        u"C:\\Aufgaben\\weg.zvt"});
-  ASSERT_EQ(launcher_.launches.size(), 2u);
-  EXPECT_EQ(launcher_.launches[0].file, u"C:\\Windows\\System32\\taskschd.msc");
-  EXPECT_EQ(launcher_.launches[1].file, u"hh.exe");
+  ASSERT_EQ(standIns_.launcher.launches.size(), 2u);
+  EXPECT_EQ(standIns_.launcher.launches[0].file, u"C:\\Windows\\System32\\taskschd.msc");
+  EXPECT_EQ(standIns_.launcher.launches[1].file, u"hh.exe");
   EXPECT_FALSE(program.StartState().bScheduler);
   EXPECT_TRUE(program.Window().StartTimer.Enabled());
   EXPECT_TRUE(IsWindowVisible(program.Window().Handle()));
@@ -235,16 +224,16 @@ TEST_F(MainWindowTest, SideMenuOffersItsEntriesAndClosesOnChoice) {
   EXPECT_TRUE(driver_->IsVisible(u"SmShow"));
   driver_->Click(u"SmHelp");
   EXPECT_FALSE(program_->Window().SideMenu.IsOpen());
-  ASSERT_EQ(launcher_.launches.size(), 1u);
-  EXPECT_EQ(launcher_.launches[0].file, u"hh.exe");
+  ASSERT_EQ(standIns_.launcher.launches.size(), 1u);
+  EXPECT_EQ(standIns_.launcher.launches[0].file, u"hh.exe");
 }
 
 TEST_F(MainWindowTest, HelpOpensTheMainPageOfTheHelpFile) {
   Start({});
   driver_->PressKeys(u"F1");
-  ASSERT_EQ(launcher_.launches.size(), 1u);
+  ASSERT_EQ(standIns_.launcher.launches.size(), 1u);
   const std::u16string program = fake_.system.programPath;
-  EXPECT_EQ(launcher_.launches[0].parameters,
+  EXPECT_EQ(standIns_.launcher.launches[0].parameters,
             program.substr(0, program.rfind(u'\\') + 1) + u"hilfe.chm::/wasist.html");
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ProgramStandIns.h"
 #include "app/FileTypeOffer.h"
 #include "app/MainProgram.h"
 #include "app/viewer/TShowDlg.h"
@@ -15,13 +16,8 @@
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/Win32ShellLauncher.h"
 #include "support/ChildProcess.h"
-#include "support/FakeKeepAwake.h"
 #include "support/FakePlatform.h"
-#include "support/FakeShellLauncher.h"
-#include "support/ProgramFakes.h"
-#include "support/RecordingPrinter.h"
 #include "support/RegistrySandbox.h"
-#include "support/ScriptedPipes.h"
 #include "support/TempFolder.h"
 #include "text/Utf.h"
 #include "ui/ListView.h"
@@ -92,9 +88,8 @@ class ViewerWindowTest : public ::testing::Test {
   }
 
   MainProgram& Start(std::vector<std::u16string> arguments = {}) {
-    program_ = std::make_unique<MainProgram>(
-        ProgramPorts{platform_, *launcher_, mail_, notifier_, shutdown_, pipes_, printer_, keepAwake_},
-        std::move(arguments), programFolder_, 96);
+    program_ = std::make_unique<MainProgram>(standIns_.Ports(platform_, shell_), std::move(arguments),
+                                             programFolder_, 96);
     EXPECT_TRUE(program_->Start());
     driver_ = std::make_unique<ui::UiDriver>(program_->Window());
     program_->Window().Show();
@@ -125,14 +120,8 @@ class ViewerWindowTest : public ::testing::Test {
                                                                        .codePage = &adapters_.codePage,
                                                                        .versions = &adapters_.versions});
   foundation::SettingsStore settings_{platform_};
-  test::FakeShellLauncher fakeLauncher_;
-  platform::ShellLauncher* launcher_ = &fakeLauncher_;
-  test::NoMailClient mail_;
-  test::RecordingNotifier notifier_;
-  test::RefusedShutdown shutdown_;
-  test::ScriptedPipes pipes_;
-  test::RecordingPrinter printer_;
-  test::FakeKeepAwake keepAwake_;
+  test::ProgramStandIns standIns_;
+  platform::ShellLauncher* shell_ = nullptr;  // the recording launcher when not set
   std::unique_ptr<MainProgram> program_;
   std::unique_ptr<ui::UiDriver> driver_;
 };
@@ -275,7 +264,7 @@ TEST_F(ViewerWindowTest, TheFileTypeOfferIsAnsweredThroughTheRealRegistryAndShel
       reinterpret_cast<const wchar_t*>(test::BuiltProgram(u"tests\\doubles\\TypeBind\\typebind.exe").c_str()),
       reinterpret_cast<const wchar_t*>(tool.c_str()), FALSE));
   platform::Win32ShellLauncher shell;
-  launcher_ = &shell;
+  shell_ = &shell;
   Start();
 
   EXPECT_EQ(CloseViewerAnswering({IDNO}), std::vector<std::u16string>{kOffer});
