@@ -15,6 +15,8 @@
 #include "automation/TaskFile.h"
 #include "backup/ArchiveMetadata.h"
 #include "foundation/Paths.h"
+#include "foundation/SettingKeys.h"
+#include "foundation/SettingsStore.h"
 #include "outlook/ChosenVersion.h"
 #include "outlook/InstallationProbes.h"
 #include "platform/win32/Win32Platform.h"
@@ -423,6 +425,43 @@ TEST_F(BackupWizardTest, CancelDuringTheRunLeavesNoArchiveAndLogsTheCancel) {
         << test::PrintToString(history);
     EXPECT_EQ(block.find(u"Status   : "), block.rfind(u"Status   : ")) << test::PrintToString(history);
   }
+}
+
+// The 1-click backup with Chrome installed but without data of this user: Chrome's overview line
+// says so in place of its caption, greyed and without a picture; the other lines keep theirs.
+TEST_F(BackupWizardTest, ABrowserWithoutItsDataShowsWhyOnItsOverviewLine) {
+  const std::u16string folder = tmp_ / u"Sicherungen\\";
+  ASSERT_EQ(platform_.files.MakeFolders(folder), 0u);
+  foundation::SettingsStore(platform_).WriteSettingString(foundation::keys::kBakFolder, folder);
+  ASSERT_TRUE(platform_.registry
+                  .CreateKey(platform::RegRoot::LocalMachine,
+                             u"SOFTWARE\\Clients\\StartMenuInternet\\Google Chrome", platform::kKeyAllAccess)
+                  ->WriteValue(u"", platform::RegString(u"Google Chrome")));
+  Open(WizardMode::Interactive);
+  std::u16string chromeCaption;
+  bool chromeEnabled = true, printerEnabled = false;
+  int chromePicture = 0, printerPicture = -1;
+  ui::DialogAnswers answers;
+  answers.Form(u"TWizardDlg", [&](ui::UiDriver& w) {
+    w.Click(u"BtnFullBackup");
+    ASSERT_TRUE(w.IsVisible(u"LblOvChrome"));
+    chromeCaption = w.Caption(u"LblOvChrome");
+    chromeEnabled = w.IsEnabled(u"LblOvChrome");
+    chromePicture = w.Get<ui::Image>(u"ImgOvChrome").Tag();
+    printerEnabled = w.IsEnabled(u"LblOvPrinter");
+    printerPicture = w.Get<ui::Image>(u"ImgOvPrinter").Tag();
+    Capture(u"wizard_run_absent_browser");
+    w.Click(u"BtnCancel");
+  });
+  answers.MessageBox(IDNO);  // show the archive in the Explorer
+  wizard_->Run();
+  ExpectAllWent(answers);
+  EXPECT_EQ(chromeCaption, u"Google Chrome Favoriten nicht gefunden!");
+  EXPECT_FALSE(chromeEnabled);
+  EXPECT_EQ(chromePicture, -1);
+  EXPECT_TRUE(printerEnabled);
+  EXPECT_EQ(printerPicture, 1);
+  EXPECT_FALSE(ArchiveIn(folder).empty()) << Joined(FileNames(folder));
 }
 
 // An automated backup prepared: the task file saved for the task scheduler, the scheduler entry
