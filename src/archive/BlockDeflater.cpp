@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <stdexcept>
 
 #include "archive/Deflate.h"
 
@@ -15,6 +16,7 @@ constexpr uint32_t kMaxDistance = 32768;
 constexpr uint32_t kWindowMask = 32767;
 constexpr uint32_t kNone = 0xFFFFFFFFu;
 constexpr size_t kPadding = 8;
+constexpr size_t kMaxBlock = size_t{1} << 30;
 // A match of four at a far distance costs about as much as its literals.
 constexpr uint32_t kTooFar = 4096;
 
@@ -170,6 +172,8 @@ void BlockDeflater::Lazy(uint32_t pos, uint32_t end) {
 
 void BlockDeflater::Compress(const uint8_t* in, size_t size, std::string_view dictionary, bool last,
                              std::vector<uint8_t>& out) {
+  // Positions are 32-bit; the writer's blocks are a few megabytes at most.
+  if (size > kMaxBlock) throw std::length_error("deflate block too large");
   if (dictionary.size() > kDeflateWindow) dictionary.remove_prefix(dictionary.size() - kDeflateWindow);
   const uint32_t start = static_cast<uint32_t>(dictionary.size());
   const uint32_t end = static_cast<uint32_t>(start + size);
