@@ -10,7 +10,9 @@
 namespace zn::archive {
 namespace {
 
-constexpr unsigned kMinMatch = 4;  // positions are hashed by their first four bytes
+constexpr unsigned kMinMatch = 4;    // positions are chained by their first four bytes
+constexpr unsigned kShortMatch = 3;  // from level 6 on, three-byte matches come from a table of their own
+constexpr int kFirstShortMatchLevel = 6;
 constexpr unsigned kMaxMatch = 258;
 constexpr uint32_t kMaxDistance = 32768;
 constexpr uint32_t kWindowMask = 32767;
@@ -59,10 +61,16 @@ void BlockDeflater::SetLevel(int level) {
 }
 
 uint32_t BlockDeflater::Insert(uint32_t pos) {
-  const uint32_t hash = (Load32(window_.data() + pos) * 0x9E3779B1u) >> hashShift_;
+  const uint32_t bytes = Load32(window_.data() + pos);
+  const uint32_t hash = (bytes * 0x9E3779B1u) >> hashShift_;
   const uint32_t older = head_[hash];
   prev_[pos & kWindowMask] = older;
   head_[hash] = pos;
+  if (shortMatches_) {
+    const uint32_t shortHash = ((bytes & 0xFFFFFFu) * 0x9E3779B1u) >> hashShift_;
+    lastShort_ = shortHead_[shortHash];
+    shortHead_[shortHash] = pos;
+  }
   return older;
 }
 
@@ -104,6 +112,16 @@ BlockDeflater::Found BlockDeflater::LongestMatch(uint32_t pos, uint32_t candidat
   return found;
 }
 
+// A three-byte match, near enough to be worth its codes: the newest position with the same first
+// three bytes.
+BlockDeflater::Found BlockDeflater::ShortMatch(uint32_t pos) const {
+  const uint32_t candidate = lastShort_;
+  if (!shortMatches_ || candidate >= pos || pos - candidate > kTooFar) return {};
+  const uint8_t* w = window_.data();
+  if (std::memcmp(w + candidate, w + pos, kShortMatch) != 0) return {};
+  return {kShortMatch, pos - candidate};
+}
+
 void BlockDeflater::Emitted(uint32_t upTo) {
   if (!writer_.Full()) return;
   writer_.FlushBlock(window_.data() + blockStart_, upTo - blockStart_, false);
@@ -143,9 +161,10 @@ void BlockDeflater::Lazy(uint32_t pos, uint32_t end) {
       if (previous.length < lazy_) {
         const unsigned better = std::max(previous.length, kMinMatch - 1);
         current = LongestMatch(pos, candidate, better, previous.length >= good_ ? chain_ >> 2 : chain_);
+        if (current.length == 0 && previous.length < kShortMatch) current = ShortMatch(pos);
       }
     }
-    if (previous.length >= kMinMatch && current.length <= previous.length) {
+    if (previous.length >= kShortMatch && current.length <= previous.length) {
       writer_.Match(previous.length, previous.distance);
       const uint32_t next = pos - 1 + previous.length;
       const uint32_t hashable = std::min(next, end - kMinMatch + 1);
@@ -185,6 +204,8 @@ void BlockDeflater::Compress(const uint8_t* in, size_t size, std::string_view di
   const unsigned hashBits = std::clamp<unsigned>(std::bit_width(end), 10, 16);
   hashShift_ = 32 - hashBits;
   head_.assign(size_t{1} << hashBits, kNone);
+  shortMatches_ = level_ >= kFirstShortMatchLevel;
+  if (shortMatches_) shortHead_.assign(size_t{1} << hashBits, kNone);
   for (uint32_t p = 0; p < start && p + kMinMatch <= end; ++p) Insert(p);
 
   writer_.Reset();

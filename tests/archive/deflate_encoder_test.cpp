@@ -102,6 +102,21 @@ TEST(DeflateEncoderTest, FindsMatchesAtTheEdgeOfTheWindow) {
   EXPECT_LT(Compress(5, data).size(), 32767u + 100);
 }
 
+// Three-byte words, each followed by a random byte: only three-byte matches repeat. From level 6 on
+// they are taken.
+TEST(DeflateEncoderTest, HigherLevelsTakeThreeByteMatches) {
+  std::mt19937 rng(31);
+  std::string data;
+  while (data.size() < 100000) {
+    const unsigned word = rng() % 16;
+    data += {static_cast<char>('a' + word), static_cast<char>('A' + word), static_cast<char>('0' + word),
+             static_cast<char>(rng())};
+  }
+  const std::vector<uint8_t> level5 = Compress(5, data), level6 = Compress(6, data);
+  EXPECT_EQ(Inflate(level6), data);
+  EXPECT_LT(level6.size(), level5.size() * 0.95) << level5.size() << " bytes at level 5";
+}
+
 TEST(DeflateEncoderTest, CompressesAboutAsWellAsZlibAtTheSameLevel) {
   const std::string data = SampleData(2 << 20, 5);
   for (int level : {1, 5, 9}) {
