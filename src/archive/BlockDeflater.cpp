@@ -58,6 +58,7 @@ void BlockDeflater::SetLevel(int level) {
   lazy_ = limits.lazy;
   nice_ = limits.nice;
   chain_ = limits.chain;
+  shortMatches_ = level_ >= kFirstShortMatchLevel;
 }
 
 uint32_t BlockDeflater::Insert(uint32_t pos) {
@@ -204,7 +205,6 @@ void BlockDeflater::Compress(const uint8_t* in, size_t size, std::string_view di
   const unsigned hashBits = std::clamp<unsigned>(std::bit_width(end), 10, 16);
   hashShift_ = 32 - hashBits;
   head_.assign(size_t{1} << hashBits, kNone);
-  shortMatches_ = level_ >= kFirstShortMatchLevel;
   if (shortMatches_) shortHead_.assign(size_t{1} << hashBits, kNone);
   for (uint32_t p = 0; p < start && p + kMinMatch <= end; ++p) Insert(p);
 
