@@ -70,14 +70,17 @@ std::u16string LastPart(std::u16string path) {
 }
 
 // The dialog fills its tree while it starts: select until the tree shows the folder.
+// The dialog fills its tree while it runs (slowly on a busy machine), so the selection is repeated
+// until it holds, for a while measured in time, not in tries.
 bool SelectFolder(HWND dialog, const std::u16string& path) {
   std::wstring wide = platform::Wide(path);
-  for (int attempt = 0; attempt < 100; ++attempt) {
+  const ULONGLONG deadline = GetTickCount64() + 20000;
+  do {
     SendMessageW(dialog, BFFM_SETSELECTIONW, TRUE, reinterpret_cast<LPARAM>(wide.c_str()));
     ProcessMessages();
     if (SelectedFolderName(dialog) == LastPart(path)) return true;
     Sleep(20);
-  }
+  } while (GetTickCount64() < deadline);
   return false;
 }
 
