@@ -19,6 +19,7 @@
 #include "app/wizard/BackupWizard.h"
 #include "backup/UnattendedBackup.h"
 #include "foundation/MessageBox.h"
+#include "foundation/Paths.h"
 #include "foundation/SettingKeys.h"
 #include "foundation/WindowsVersion.h"
 #include "foundation/WorkingFolders.h"
@@ -37,14 +38,8 @@ namespace keys = foundation::keys;
 
 constexpr char16_t kNoMailClient[] =
     u"Der Sicherungsreport konnte nicht per E-Mail versendet werden: Auf diesem Rechner ist kein "
-    u"E-Mail-Programm "
-    u"eingerichtet.";
+    u"E-Mail-Programm eingerichtet.";
 constexpr unsigned kHintTimeoutMs = 30000;  // a hint in an unattended run closes itself
-
-std::u16string WithBackslash(std::u16string folder) {
-  if (!folder.empty() && folder.back() != u'\\') folder += u'\\';
-  return folder;
-}
 
 }  // namespace
 
@@ -54,7 +49,7 @@ MainProgram::MainProgram(const ProgramPorts& ports, std::vector<std::u16string> 
       platform_(ports.platform),
       settings_(ports.platform),
       arguments_(std::move(arguments)),
-      startFolder_(WithBackslash(std::move(startFolder))),
+      startFolder_(foundation::WithBackslash(startFolder)),
       dpi_(dpi),
       reportPrinting_(ports.printer, ports.platform.prompter) {}
 

@@ -4,6 +4,7 @@
 
 #include "backup/SelectionFile.h"
 #include "foundation/IniFileBytes.h"
+#include "foundation/Paths.h"
 #include "text/Case.h"
 
 namespace zn::backup {
@@ -13,12 +14,6 @@ namespace {
 constexpr std::u16string_view kOutsideDocuments =
     u"Es können nur Dateien gesichert werden, die sich in dem Ordner oder einem Unterordner von \"%s\" "
     u"befinden!";
-
-std::u16string WithBackslash(std::u16string_view folder) {
-  std::u16string out(folder);
-  if (!out.ends_with(u'\\')) out += u'\\';
-  return out;
-}
 
 std::vector<std::u16string> Lines(std::u16string_view text) {
   std::vector<std::u16string> lines;
@@ -34,7 +29,7 @@ std::vector<std::u16string> Lines(std::u16string_view text) {
 
 }  // namespace
 
-OwnFileList::OwnFileList(std::u16string_view documentsFolder) : documents_(WithBackslash(documentsFolder)) {}
+OwnFileList::OwnFileList(std::u16string_view documentsFolder) : documents_(foundation::WithBackslash(documentsFolder)) {}
 
 bool OwnFileList::Inside(std::u16string_view path) const {
   // A folder entry "<Documents>\*.*" counts as inside; "<Documents>2\x" does not.
@@ -65,7 +60,7 @@ std::optional<std::u16string> OwnFileList::AddFiles(const std::vector<std::u16st
 }
 
 std::optional<std::u16string> OwnFileList::AddFolder(std::u16string_view folder) {
-  std::u16string entry = WithBackslash(folder) + u"*.*";
+  std::u16string entry = foundation::WithBackslash(folder) + u"*.*";
   if (auto refused = Refusal({entry})) return refused;
   Insert(std::move(entry));
   return std::nullopt;

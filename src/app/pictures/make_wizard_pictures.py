@@ -4,51 +4,13 @@ saved, absent, working) in the three sizes the program carries (16, 24 and 32 pi
 and 200 per cent) and the pictograms of its title band (backup and automation, white and black for
 light and dark bands). Run it from this folder; the PNG files are checked in next to it."""
 import math
-import struct
-import zlib
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scripts"))
+from png_drawing import near_segment, png, render  # noqa: E402
 
 SUPER = 6  # supersampling for smooth edges
-
-
-def png(path, size, pixels):
-    raw = b"".join(b"\0" + b"".join(struct.pack("4B", *p) for p in row) for row in pixels)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
-
-
-def render(size, shade):
-    """shade(x, y) -> (r, g, b, a) in 0..1 coordinates, or None for transparent."""
-    rows = []
-    for y in range(size):
-        row = []
-        for x in range(size):
-            acc = [0.0, 0.0, 0.0, 0.0]
-            for sy in range(SUPER):
-                for sx in range(SUPER):
-                    colour = shade((x + (sx + 0.5) / SUPER) / size, (y + (sy + 0.5) / SUPER) / size)
-                    if colour is None:
-                        continue
-                    acc[0] += colour[0]
-                    acc[1] += colour[1]
-                    acc[2] += colour[2]
-                    acc[3] += 1
-            alpha = acc[3] / (SUPER * SUPER)
-            colour = [round(c / acc[3]) for c in acc[:3]] if acc[3] else [0, 0, 0]
-            row.append((*colour, round(alpha * 255)))
-        rows.append(row)
-    return rows
-
-
-def near_segment(x, y, ax, ay, bx, by, width):
-    dx, dy = bx - ax, by - ay
-    t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)))
-    return math.hypot(x - (ax + t * dx), y - (ay + t * dy)) <= width / 2
 
 
 def strokes(colour, lines, width):
@@ -102,7 +64,7 @@ if __name__ == "__main__":
     for name, shade in (("StatusFailed", failed), ("StatusSaved", saved), ("StatusAbsent", absent),
                         ("StatusWorking", working)):
         for suffix, size in (("100", 16), ("150", 24), ("200", 32)):
-            png(f"{name}_{suffix}.png", size, render(size, shade))
+            png(f"{name}_{suffix}.png", size, size, render(size, shade, SUPER))
     for tone, colour in (("white", (255, 255, 255)), ("black", (0, 0, 0))):
-        png(f"WizardBackup_{tone}.png", 64, render(64, backup_pictogram(colour)))
-        png(f"WizardAutomat_{tone}.png", 64, render(64, automat_pictogram(colour)))
+        png(f"WizardBackup_{tone}.png", 64, 64, render(64, backup_pictogram(colour), SUPER))
+        png(f"WizardAutomat_{tone}.png", 64, 64, render(64, automat_pictogram(colour), SUPER))

@@ -1,63 +1,21 @@
 #!/usr/bin/env python3
 """Draws the pictures of the UI gallery (tests/ui): an archive emblem in the three sizes the
 program carries (100, 150 and 200 per cent), two status pictures and the side-menu button in white
-and black. Run it from this folder;
-the PNG files are checked in next to it."""
+and black. Run it from this folder; the PNG files are checked in next to it."""
 import math
-import struct
-import zlib
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "scripts"))
+from png_drawing import near_segment, png, render  # noqa: E402
 
 SUPER = 4  # supersampling for smooth edges
-
-
-def png(path, width, height, pixels):
-    """pixels: rows of (r, g, b, a) tuples."""
-    raw = b"".join(b"\0" + b"".join(struct.pack("4B", *p) for p in row) for row in pixels)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
-
-
-def render(size, shade):
-    """shade(x, y) -> (r, g, b, a) in 0..1 coordinates; averaged over SUPER x SUPER samples."""
-    rows = []
-    for y in range(size):
-        row = []
-        for x in range(size):
-            acc = [0.0, 0.0, 0.0, 0.0]
-            for sy in range(SUPER):
-                for sx in range(SUPER):
-                    r, g, b, a = shade((x + (sx + 0.5) / SUPER) / size, (y + (sy + 0.5) / SUPER) / size)
-                    acc[0] += r * a
-                    acc[1] += g * a
-                    acc[2] += b * a
-                    acc[3] += a
-            n = SUPER * SUPER
-            alpha = acc[3] / n
-            if alpha > 0:
-                colour = [round(c / acc[3]) for c in acc[:3]]
-            else:
-                colour = [0, 0, 0]
-            row.append((*colour, round(alpha * 255)))
-        rows.append(row)
-    return rows
 
 
 def inside_rounded(x, y, x0, y0, x1, y1, radius):
     cx = min(max(x, x0 + radius), x1 - radius)
     cy = min(max(y, y0 + radius), y1 - radius)
     return (x - cx) ** 2 + (y - cy) ** 2 <= radius ** 2 and x0 <= x <= x1 and y0 <= y <= y1
-
-
-def near_segment(x, y, ax, ay, bx, by, width):
-    dx, dy = bx - ax, by - ay
-    t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)))
-    return math.hypot(x - (ax + t * dx), y - (ay + t * dy)) <= width / 2
 
 
 def emblem(x, y):
@@ -103,8 +61,8 @@ def menu_bars(colour):
 
 if __name__ == "__main__":
     for suffix, size in (("100", 96), ("150", 144), ("200", 192)):
-        png(f"Emblem_{suffix}.png", size, size, render(size, emblem))
-    png("StatusOk.png", 32, 32, render(32, status_ok))
-    png("StatusFail.png", 32, 32, render(32, status_fail))
-    png("MenuWhite.png", 48, 48, render(48, menu_bars((255, 255, 255))))
-    png("MenuBlack.png", 48, 48, render(48, menu_bars((0, 0, 0))))
+        png(f"Emblem_{suffix}.png", size, size, render(size, emblem, SUPER))
+    png("StatusOk.png", 32, 32, render(32, status_ok, SUPER))
+    png("StatusFail.png", 32, 32, render(32, status_fail, SUPER))
+    png("MenuWhite.png", 48, 48, render(48, menu_bars((255, 255, 255)), SUPER))
+    png("MenuBlack.png", 48, 48, render(48, menu_bars((0, 0, 0)), SUPER))
