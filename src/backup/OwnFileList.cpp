@@ -29,7 +29,8 @@ std::vector<std::u16string> Lines(std::u16string_view text) {
 
 }  // namespace
 
-OwnFileList::OwnFileList(std::u16string_view documentsFolder) : documents_(foundation::WithBackslash(documentsFolder)) {}
+OwnFileList::OwnFileList(std::u16string_view documentsFolder)
+    : documents_(foundation::WithBackslash(documentsFolder)) {}
 
 bool OwnFileList::Inside(std::u16string_view path) const {
   // A folder entry "<Documents>\*.*" counts as inside; "<Documents>2\x" does not.

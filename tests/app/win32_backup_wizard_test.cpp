@@ -7,7 +7,6 @@
 
 #include <cstring>
 #include <functional>
-#include <map>
 
 #include "Win32Fixtures.h"
 #include "app/wizard/BackupWizard.h"
@@ -23,6 +22,7 @@
 #include "support/ChildProcess.h"
 #include "support/FakeKeepAwake.h"
 #include "support/FakeShellLauncher.h"
+#include "support/MovedShellFolders.h"
 #include "support/Printing.h"
 #include "support/TempFolder.h"
 #include "text/Case.h"
@@ -34,31 +34,6 @@
 
 namespace zn::app::wizard {
 namespace {
-
-// The real shell folders, with the user's own folders moved into the test's folder.
-class MovedFolders : public platform::ShellFolders {
- public:
-  MovedFolders(platform::ShellFolders& real, const std::u16string& root) : real_(real) {
-    using enum platform::ShellFolder;
-    for (auto [folder, name] : {std::pair{Documents, u"Dokumente"},
-                                {RoamingAppData, u"Roaming"},
-                                {LocalAppData, u"Local"},
-                                {Desktop, u"Desktop"},
-                                {Favorites, u"Favoriten"},
-                                {Temp, u"Temp"}}) {
-      moved_[folder] = root + name;
-      platform::Win32Platform().files.MakeFolders(moved_[folder]);
-    }
-  }
-  std::u16string Path(platform::ShellFolder folder) override {
-    auto found = moved_.find(folder);
-    return found != moved_.end() ? found->second : real_.Path(folder);
-  }
-
- private:
-  platform::ShellFolders& real_;
-  std::map<platform::ShellFolder, std::u16string> moved_;
-};
 
 // The real file streams; the first file created below a watched folder first calls a hook, so that
 // a test can act at a known moment of the run: when it starts writing the archive.
@@ -188,7 +163,15 @@ class BackupWizardTest : public testing::Test {
   test::RegistrySandbox sandbox_;
   test::TempFolder tmp_;
   platform::Win32Adapters adapters_;
-  MovedFolders folders_{adapters_.folders, tmp_ / u"Benutzer\\"};
+  test::MovedShellFolders folders_{adapters_.folders,
+                                   adapters_.files,
+                                   tmp_ / u"Benutzer\\",
+                                   {{platform::ShellFolder::Documents, u"Dokumente"},
+                                    {platform::ShellFolder::RoamingAppData, u"Roaming"},
+                                    {platform::ShellFolder::LocalAppData, u"Local"},
+                                    {platform::ShellFolder::Desktop, u"Desktop"},
+                                    {platform::ShellFolder::Favorites, u"Favoriten"},
+                                    {platform::ShellFolder::Temp, u"Temp"}}};
   WatchedStreams streams_{adapters_.streams};
   test::SandboxedDpapi dpapi_{sandbox_};
   LiftedShell shell_{adapters_.shell, sandbox_};

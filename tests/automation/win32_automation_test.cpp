@@ -3,8 +3,6 @@
 
 #include <windows.h>
 
-#include <map>
-
 #include "automation/Messages.h"
 #include "automation/SchedulerEntry.h"
 #include "automation/TaskFile.h"
@@ -12,6 +10,7 @@
 #include "foundation/Paths.h"
 #include "platform/win32/Win32Platform.h"
 #include "support/FakeDpapi.h"
+#include "support/MovedShellFolders.h"
 #include "support/Printing.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempFolder.h"
@@ -21,32 +20,17 @@
 namespace zn::automation {
 namespace {
 
-// The real shell folders, with the user's folders moved into the test's temporary folder.
-class TestFolders : public platform::ShellFolders {
- public:
-  TestFolders(platform::ShellFolders& real, const std::u16string& root) : real_(real) {
-    for (auto folder : {platform::ShellFolder::Desktop, platform::ShellFolder::RoamingAppData,
-                        platform::ShellFolder::Temp}) {
-      moved_[folder] = root + text::IntText(static_cast<int>(folder));
-      CreateDirectoryW(reinterpret_cast<const wchar_t*>(moved_[folder].c_str()), nullptr);
-    }
-  }
-  std::u16string Path(platform::ShellFolder folder) override {
-    auto found = moved_.find(folder);
-    return found != moved_.end() ? found->second : real_.Path(folder);
-  }
-
- private:
-  platform::ShellFolders& real_;
-  std::map<platform::ShellFolder, std::u16string> moved_;
-};
-
 class Win32Automation : public testing::Test {
  protected:
   test::TempFolder tmp_;
   platform::Win32Adapters adapters_;
   test::ScriptedPrompter prompter_;
-  TestFolders folders_{adapters_.folders, tmp_.path()};
+  test::MovedShellFolders folders_{adapters_.folders,
+                                   adapters_.files,
+                                   tmp_.path(),
+                                   {{platform::ShellFolder::Desktop, u"Desktop"},
+                                    {platform::ShellFolder::RoamingAppData, u"Roaming"},
+                                    {platform::ShellFolder::Temp, u"Temp"}}};
   platform::Platform platform_ =
       platform::Overridden(adapters_.Bind(), {.folders = &folders_, .prompter = &prompter_});
 
