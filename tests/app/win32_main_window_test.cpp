@@ -5,12 +5,19 @@
 #include <gtest/gtest.h>
 
 #include "ProgramStandIns.h"
+#include "Win32Fixtures.h"
 #include "app/MainProgram.h"
 #include "app/TFirefoxDlg.h"
 #include "app/TOutlookVersionDlg.h"
 #include "app/TPasswortEncryptDlg.h"
 #include "archive/ZipWriter.h"
+#include "foundation/RegistryHelpers.h"
 #include "foundation/SettingKeys.h"
+#include "outlook/ChosenVersion.h"
+#include "outlook/InstallationProbes.h"
+#include "outlook/Messages.h"
+#include "outlook/OutlookControl.h"
+#include "outlook/ProcessPrimitives.h"
 #include "outlook/VersionChoice.h"
 #include "platform/win32/Win32Platform.h"
 #include "platform/win32/Win32VersionResources.h"
@@ -51,18 +58,33 @@ std::u16string OwnProgramPath() {
 
 class MainWindowTest : public ::testing::Test {
  protected:
-  MainWindowTest() { fake_.system.programPath = OwnProgramPath(); }
-  void TearDown() override { ui::SetApplicationStyle(u"Windows"); }
+  MainWindowTest() {
+    fake_.system.programPath = OwnProgramPath();
+    outlook::ChosenOutlookVersion().clear();
+  }
+  void TearDown() override {
+    ui::SetApplicationStyle(u"Windows");
+    outlook::ChosenOutlookVersion().clear();
+  }
 
   // The program started with the arguments and its window shown, the posted first action done.
-  MainProgram& Start(std::vector<std::u16string> arguments) {
+  MainProgram& Start(std::vector<std::u16string> arguments) { return Start(std::move(arguments), platform_); }
+  MainProgram& Start(std::vector<std::u16string> arguments, platform::Platform& platform) {
     program_ =
-        std::make_unique<MainProgram>(standIns_.Ports(platform_), std::move(arguments), u"C:\\Users\\Anna");
+        std::make_unique<MainProgram>(standIns_.Ports(platform), std::move(arguments), u"C:\\Users\\Anna");
     EXPECT_TRUE(program_->Start());
     driver_ = std::make_unique<ui::UiDriver>(program_->Window());
     program_->Window().Show();
     driver_->Pump();
     return *program_;
+  }
+  // Outlook 2016 installed as the stand-in of this build (its file carries the version resource).
+  std::u16string InstallOutlook() {
+    const std::u16string program = test::OutlookDouble(16);
+    foundation::RegistryHelpers(fake_.registry, fake_.system)
+        .WriteString(foundation::kRootLocalMachine, outlook::ProbeKey(1), u"", program);
+    fake_.files.AddFile(program, "MZ");
+    return program;
   }
   void Expect(const std::vector<std::u16string>& texts) {
     std::vector<std::u16string> shown;
@@ -74,6 +96,10 @@ class MainWindowTest : public ::testing::Test {
   platform::Win32VersionResources versions_;
   platform::Platform platform_ = platform::Overridden(fake_.platform, {.versions = &versions_});
   foundation::SettingsStore settings_{fake_.platform};
+  // The same platform, but with the real process list and windows: for the Outlook stand-in.
+  platform::Win32ProcessControl realProcesses_;
+  platform::Platform withRealProcesses_ =
+      platform::Overridden(platform_, {.processControl = &realProcesses_});
   test::ProgramStandIns standIns_;
   std::unique_ptr<MainProgram> program_;
   std::unique_ptr<ui::UiDriver> driver_;
@@ -171,11 +197,14 @@ TEST_F(MainWindowTest, BackupCommandOpensTheWizardAndComesBack) {
     mainWindowHidden = !IsWindowVisible(program_->Window().Handle());
     EXPECT_TRUE(wizard.IsVisible(u"BtnBrowserOnly"));  // no Outlook on this computer
     EXPECT_FALSE(wizard.IsVisible(u"BtnChooseOutlook"));
+    wizard.PressKeys(u"F5");  // while a wizard is open the backup command does nothing
     fake_.prompter.Answer(IDYES);
     wizard.Click(u"BtnCancel");
   });
   driver_->PressKeys(u"F5");
   EXPECT_EQ(answers.Pending(), 0u);
+  EXPECT_TRUE(answers.Problems().empty());
+  EXPECT_EQ(answers.Seen().size(), 1u);
   EXPECT_EQ(caption, u"Zentrova 11.20 : Daten sichern");
   EXPECT_TRUE(mainWindowHidden);
   EXPECT_TRUE(IsWindowVisible(program_->Window().Handle()));
@@ -205,6 +234,53 @@ TEST_F(MainWindowTest, WaitWindowSitsOnTheBackupButtonAndBlocksTheMainWindow) {
   driver_->Pump();
   EXPECT_EQ(ShownForm(u"TSyncingDlg"), nullptr);
   EXPECT_TRUE(IsWindowEnabled(program.Window().Handle()));
+}
+
+// The stand-in Outlook runs and the program may not close it: the backup command asks the user to
+// close Outlook, opens no wizard and leaves the main window where it was.
+TEST_F(MainWindowTest, BackupCommandWithOutlookRunningAndNoAutoCloseOnlyAsks) {
+  settings_.WriteSettingString(keys::kStyle, u"Windows");
+  const std::u16string program = InstallOutlook();
+  platform::Win32Processes processes;
+  ASSERT_GE(processes.Run(test::Quoted(program), platform::kSwShowNormal, false, nullptr), 0);
+  struct EndOutlook {
+    platform::ProcessControl& control;
+    ~EndOutlook() { outlook::KillProcessByName(control, u"OUTLOOK.EXE"); }
+  } endOutlook{realProcesses_};
+  ASSERT_TRUE(
+      test::WaitFor([&] { return realProcesses_.FindWindowOfClass(outlook::kOutlookWindowClass) != 0; }));
+
+  Start({}, withRealProcesses_);
+  ui::DialogAnswers noWizard;  // a wizard would be reported as unexpected
+  driver_->ChooseMenu(u"MnuSave");
+  Expect({outlook::messages::kCloseOutlook});
+  EXPECT_TRUE(noWizard.Problems().empty());
+  EXPECT_TRUE(noWizard.Seen().empty());
+  EXPECT_TRUE(IsWindowVisible(program_->Window().Handle()));
+  EXPECT_TRUE(outlook::IsProcessRunning(realProcesses_, u"OUTLOOK.EXE"));
+}
+
+// An Outlook that neither closes nor ends: six attempts behind the wait window, then the two
+// messages, and the main window is usable again without a wizard.
+TEST_F(MainWindowTest, BackupCommandGivesUpOnAnOutlookThatWillNotEnd) {
+  settings_.WriteSettingString(keys::kStyle, u"Windows");
+  settings_.WriteSettingBool(keys::kAutoClose, true);
+  test::FakeProcessControl::Process outlookProcess;
+  outlookProcess.program = InstallOutlook();
+  outlookProcess.windowClass = outlook::kOutlookWindowClass;
+  outlookProcess.refusesClose = outlookProcess.unkillable = true;
+  fake_.processControl.Add(outlookProcess);
+
+  Start({});
+  ui::DialogAnswers noWizard;
+  driver_->PressKeys(u"F5");
+  EXPECT_EQ(fake_.processControl.closeMessages, 6);
+  Expect({outlook::messages::kOutlookWillNotClose, outlook::messages::kCloseOutlook});
+  EXPECT_TRUE(noWizard.Problems().empty());
+  EXPECT_TRUE(noWizard.Seen().empty());
+  EXPECT_EQ(ShownForm(u"TSyncingDlg"), nullptr);
+  EXPECT_TRUE(IsWindowVisible(program_->Window().Handle()));
+  EXPECT_TRUE(IsWindowEnabled(program_->Window().Handle()));
 }
 
 // Setting up an automated backup needs Outlook; without it the command says so and opens nothing.
