@@ -245,7 +245,7 @@ TEST_F(MainWindowTest, BackupCommandWithOutlookRunningAndNoAutoCloseOnlyAsks) {
   ASSERT_GE(processes.Run(test::Quoted(program), platform::kSwShowNormal, false, nullptr), 0);
   struct EndOutlook {
     platform::ProcessControl& control;
-    ~EndOutlook() { outlook::KillProcessByName(control, u"OUTLOOK.EXE"); }
+    ~EndOutlook() { outlook::KillProcessByName(control, outlook::kOutlookProcess); }
   } endOutlook{realProcesses_};
   ASSERT_TRUE(
       test::WaitFor([&] { return realProcesses_.FindWindowOfClass(outlook::kOutlookWindowClass) != 0; }));
@@ -257,7 +257,7 @@ TEST_F(MainWindowTest, BackupCommandWithOutlookRunningAndNoAutoCloseOnlyAsks) {
   EXPECT_TRUE(noWizard.Problems().empty());
   EXPECT_TRUE(noWizard.Seen().empty());
   EXPECT_TRUE(IsWindowVisible(program_->Window().Handle()));
-  EXPECT_TRUE(outlook::IsProcessRunning(realProcesses_, u"OUTLOOK.EXE"));
+  EXPECT_TRUE(outlook::IsProcessRunning(realProcesses_, outlook::kOutlookProcess));
 }
 
 // An Outlook that neither closes nor ends: six attempts behind the wait window, then the two

@@ -69,7 +69,6 @@ std::u16string LastPart(std::u16string path) {
   return path.substr(path.rfind(u'\\') + 1);
 }
 
-// The dialog fills its tree while it starts: select until the tree shows the folder.
 // The dialog fills its tree while it runs (slowly on a busy machine), so the selection is repeated
 // until it holds, for a while measured in time, not in tries.
 bool SelectFolder(HWND dialog, const std::u16string& path) {
