@@ -6,6 +6,7 @@
 #include "foundation/WindowsVersion.h"
 #include "text/Numbers.h"
 #include "text/Trim.h"
+#include "text/Utf.h"
 
 namespace zn::automation {
 
@@ -73,7 +74,7 @@ SchedulerResult CreateSchedulerEntry(platform::Platform& platform, const Schedul
       QuoteArgument(foundation::WithBackslash(platform.folders.Path(platform::ShellFolder::System)) +
                     u"schtasks.exe") +
       u" /CREATE /XML " + QuoteArgument(xmlPath) + u" /F /TN " + QuoteArgument(name);
-  bool written = platform.files.WriteAll(xmlPath, Utf16FileBytes(xml.text)) == 0;
+  bool written = platform.files.WriteAll(xmlPath, text::Utf16FileBytes(xml.text)) == 0;
   if (written && platform.processes.Run(command, platform::kSwHide, true, nullptr) == 0) {
     Show(platform, messages::kTaskCreated, foundation::kMsgInformation);
     return SchedulerResult::Created;

@@ -155,13 +155,4 @@ TaskXml BuildTaskXml(const TaskSchedule& schedule, std::u16string_view command,
   return {xml, u""};
 }
 
-std::string Utf16FileBytes(std::u16string_view text) {
-  std::string bytes = "\xFF\xFE";
-  for (char16_t c : text) {
-    bytes.push_back(char(c & 0xFF));
-    bytes.push_back(char(c >> 8));
-  }
-  return bytes;
-}
-
 }  // namespace zn::automation

@@ -44,7 +44,4 @@ TaskXml BuildTaskXml(const TaskSchedule& schedule, std::u16string_view command,
 // Text as XML character data: & < > " ' escaped.
 std::u16string EscapeXmlText(std::u16string_view text);
 
-// The bytes of a UTF-16LE file with byte-order mark, as the task scheduler expects them.
-std::string Utf16FileBytes(std::u16string_view text);
-
 }  // namespace zn::automation

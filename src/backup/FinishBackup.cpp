@@ -16,6 +16,7 @@
 #include "foundation/SizeFormat.h"
 #include "text/Case.h"
 #include "text/Format.h"
+#include "text/Utf.h"
 
 namespace zn::backup {
 
@@ -77,7 +78,7 @@ void SaveFullReport(AfterRunContext& run) {
   std::u16string text;
   for (const auto& line : run.report.FullReportLines()) text += line + u"\r\n";
   run.platform.files.WriteAll(run.state.backupFolder + u"FullReport_" + run.state.Datum + u".log",
-                              Utf16FileBytes(text));
+                              text::Utf16FileBytes(text));
 }
 
 // The closing lines, the report file and where it goes.

@@ -5,6 +5,7 @@
 
 #include "backup/ReportFile.h"
 #include "foundation/DateFormat.h"
+#include "foundation/IniFileBytes.h"
 #include "text/Format.h"
 
 namespace zn::backup {
@@ -12,26 +13,6 @@ namespace zn::backup {
 namespace {
 
 constexpr char16_t kCancelledStatus[] = u"Status   : ABGEBROCHEN";
-
-bool IsUtf16(const std::string& bytes) {
-  return bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF &&
-         static_cast<unsigned char>(bytes[1]) == 0xFE;
-}
-
-std::u16string FromUtf16(const std::string& bytes) {
-  std::u16string text;
-  for (size_t i = 2; i + 1 < bytes.size(); i += 2)
-    text += static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
-                                  static_cast<unsigned char>(bytes[i + 1]) << 8);
-  return text;
-}
-
-// The log keeps the system's code page while every character fits; otherwise it becomes UTF-16.
-std::string FileBytes(platform::CodePage& codePage, const std::u16string& text, bool wasUtf16) {
-  bool lossless = false;
-  std::string ansi = codePage.Encode(text, &lossless);
-  return wasUtf16 || !lossless ? Utf16FileBytes(text) : ansi;
-}
 
 std::vector<std::u16string> StartLines(AfterRunContext& run, std::u16string_view version) {
   const RunState& s = run.state;
@@ -71,7 +52,8 @@ bool LogHistory(AfterRunContext& run, HistoryEntry kind, std::u16string_view ver
   const std::u16string& folder = run.state.backupFolder;
   const std::u16string path = folder + kHistoryLogName;
   std::u16string text;
-  bool wasUtf16 = false;
+  // The log keeps the system's code page while every character fits; otherwise it becomes UTF-16.
+  foundation::IniEncoding encoding = foundation::IniEncoding::Ansi;
   if (files.FileExists(path)) {
     std::string bytes;
     if (files.ReadAll(path, bytes) != 0) {
@@ -79,8 +61,9 @@ bool LogHistory(AfterRunContext& run, HistoryEntry kind, std::u16string_view ver
                             {kHistoryLogName, folder}));
       return false;
     }
-    wasUtf16 = IsUtf16(bytes);
-    text = wasUtf16 ? FromUtf16(bytes) : run.platform.codePage.Decode(bytes);
+    foundation::IniFileText file = foundation::DecodeIniFile(bytes, run.platform.codePage);
+    text = std::move(file.text);
+    encoding = file.encoding;
     if (!text.empty() && !text.ends_with(u"\r\n")) text += u"\r\n";
   } else {
     for (std::u16string line :
@@ -90,7 +73,7 @@ bool LogHistory(AfterRunContext& run, HistoryEntry kind, std::u16string_view ver
       text += line + u"\r\n";
   }
   for (const auto& line : EntryLines(run, kind, version)) text += line + u"\r\n";
-  if (files.WriteAll(path, FileBytes(run.platform.codePage, text, wasUtf16)) != 0) {
+  if (files.WriteAll(path, foundation::EncodeIniFile(text, encoding, run.platform.codePage)) != 0) {
     run.Tell(text::Format(
         u"Die Logdatei %s konnte nicht in den Ordner %s geschrieben werden!\rSorgen Sie bitte dafür, "
         u"dass diese Datei zukünftig nicht schreibgeschützt ist.",

@@ -15,7 +15,4 @@ std::u16string ReportFileName(std::u16string_view archivePath);
 // path written; empty when neither worked.
 std::u16string SaveReport(AfterRunContext& run, std::u16string_view archivePath);
 
-// The report text as a UTF-16LE file with byte-order mark.
-std::string Utf16FileBytes(std::u16string_view text);
-
 }  // namespace zn::backup

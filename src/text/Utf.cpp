@@ -82,6 +82,32 @@ std::u16string FromLatin1(std::string_view bytes) {
   return out;
 }
 
-std::u16string FromAscii(std::string_view ascii) { return FromLatin1(ascii); }
+std::u16string FromAscii(std::string_view ascii) {
+  return FromLatin1(ascii);
+}
+
+std::string Utf16LeBytes(std::u16string_view text) {
+  std::string bytes;
+  bytes.reserve(text.size() * 2);
+  for (char16_t c : text) {
+    bytes.push_back(static_cast<char>(c & 0xFF));
+    bytes.push_back(static_cast<char>(c >> 8));
+  }
+  return bytes;
+}
+
+std::string Utf16FileBytes(std::u16string_view text) {
+  return std::string(kUtf16LeBom) + Utf16LeBytes(text);
+}
+
+std::u16string FromUtf16Le(std::string_view bytes) {
+  std::u16string text;
+  text.reserve(bytes.size() / 2);
+  for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    text.push_back(static_cast<char16_t>(static_cast<unsigned char>(bytes[i]) |
+                                         static_cast<unsigned char>(bytes[i + 1]) << 8));
+  }
+  return text;
+}
 
 }  // namespace zn::text

@@ -12,6 +12,7 @@
 #include "backup/ArchiveMetadata.h"
 #include "backup/ReportFile.h"
 #include "support/FakePlatform.h"
+#include "text/Utf.h"
 #include "ui/Capture.h"
 #include "ui/UiSession.h"
 #include "ui/driver/UiDriver.h"
@@ -46,10 +47,10 @@ void WriteBackup(test::FakePlatform& fake, const std::u16string& name, uint64_t 
   uint32_t error = 0;
   fake.streams.OpenUpdate(path, error)->SetLastWrite(date);
   fake.files.WriteAll(kFolder + name + u".log",
-                      backup::Utf16FileBytes(u"Sicherung gestartet: 01.12.2026 10:00:00\r\n"
-                                             u"--------------------------\r\n"
-                                             u"Datendatei Büro.pst gesichert.\r\n"
-                                             u"Backup war ERFOLGREICH!\r\n"));
+                      text::Utf16FileBytes(u"Sicherung gestartet: 01.12.2026 10:00:00\r\n"
+                                           u"--------------------------\r\n"
+                                           u"Datendatei Büro.pst gesichert.\r\n"
+                                           u"Backup war ERFOLGREICH!\r\n"));
 }
 
 int Run(const std::u16string& folder, int dpi) {

@@ -83,7 +83,7 @@ class ViewerWindowTest : public ::testing::Test {
       ASSERT_EQ(adapters_.streams.OpenUpdate(path, error)->SetLastWrite(date), 0u);
     }
     ASSERT_EQ(adapters_.files.WriteAll(backupFolder_ + name + u".log",
-                                       backup::Utf16FileBytes(u"Sicherung beendet.\r\n")),
+                                       text::Utf16FileBytes(u"Sicherung beendet.\r\n")),
               0u);
   }
 

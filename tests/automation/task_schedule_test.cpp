@@ -3,6 +3,7 @@
 #include "automation/Messages.h"
 #include "automation/TaskSchedule.h"
 #include "support/Printing.h"
+#include "text/Utf.h"
 
 namespace zn::automation {
 namespace {
@@ -147,7 +148,7 @@ TEST(TaskSchedule, Checks) {
 }
 
 TEST(TaskSchedule, Utf16FileWithByteOrderMark) {
-  EXPECT_EQ(Utf16FileBytes(u"<ä€"), std::string("\xFF\xFE<\0\xE4\0\xAC\x20", 8));
+  EXPECT_EQ(text::Utf16FileBytes(u"<ä€"), std::string("\xFF\xFE<\0\xE4\0\xAC\x20", 8));
 }
 
 }  // namespace

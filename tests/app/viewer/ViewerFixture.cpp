@@ -3,6 +3,7 @@
 #include "app/viewer/BackupFolder.h"
 #include "archive/ZipWriter.h"
 #include "backup/ReportFile.h"
+#include "text/Utf.h"
 
 namespace zn::app::viewer {
 
@@ -67,7 +68,7 @@ std::u16string ViewerFixture::WriteBackup(const std::u16string& name, const Back
   fake.streams.OpenUpdate(path, error)->SetLastWrite(spec.date);
   if (spec.log) {
     fake.files.WriteAll(BackupLogPath(path),
-                        backup::Utf16FileBytes(u"Sicherung gestartet\r\n100 Elemente gesichert.\r\n"));
+                        text::Utf16FileBytes(u"Sicherung gestartet\r\n100 Elemente gesichert.\r\n"));
   }
   return path;
 }
