@@ -48,7 +48,8 @@ std::optional<KeyArgument> ParseKey(std::u16string_view key) {
   return KeyArgument{*root, std::u16string(path)};
 }
 
-int Export(const std::u16string& key, const std::u16string& file, CliContext& context) {
+int Export(const std::u16string& key, const std::u16string& file, TExRegistry::ExportForm form,
+           CliContext& context) {
   auto parsed = ParseKey(key);
   if (!parsed) {
     context.console.Err(
@@ -59,6 +60,7 @@ int Export(const std::u16string& key, const std::u16string& file, CliContext& co
   }
   TExRegistry reg(context.platform);
   reg.SetAccess(platform::kKeyRead);
+  reg.SetExportForm(form);
   reg.SetRoot(parsed->root);
   if (!reg.OpenKey(parsed->path, false)) {
     context.console.Err(u"Der Schlüssel " + key + u" wurde nicht gefunden.\r\n");
@@ -92,7 +94,10 @@ int Import(const std::u16string& file, CliContext& context) {
 }  // namespace
 
 int RunRegCommand(const Args& args, CliContext& context) {
-  if (args.size() == 3 && args[0] == u"export") return Export(args[1], args[2], context);
+  if (args.size() == 3 && args[0] == u"export")
+    return Export(args[1], args[2], TExRegistry::ExportForm::Regedit4, context);
+  if (args.size() == 4 && args[0] == u"export" && args[1] == u"--unicode")
+    return Export(args[2], args[3], TExRegistry::ExportForm::Version5, context);
   if (args.size() == 2 && args[0] == u"import") return Import(args[1], context);
   context.console.Err(u"Aufruf:\r\n" + std::u16string(kRegUsage));
   return kExitUsage;

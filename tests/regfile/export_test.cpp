@@ -1,4 +1,5 @@
-// The REGEDIT4 text the export writes, line by line, for every kind of value.
+// The registry files the export writes, line by line, for every kind of value: REGEDIT4, and the
+// Version 5.00 form for what the code page cannot carry.
 #include <gtest/gtest.h>
 
 #include "foundation/regfile/ERegistryException.h"
@@ -149,6 +150,40 @@ TEST_P(ExportFormat, TextOutsideTheCodePageFailsTheWholeExport) {
     }
     EXPECT_EQ(stream, "");
   }
+}
+
+// The Version 5.00 form is UTF-16LE with a byte-order mark: names, keys and texts keep every
+// character, and text in hex lists is written as its UTF-16LE code units.
+TEST_P(ExportFormat, Version5CarriesEveryCharacter) {
+  test::WriteValues(reg_, RegRoot::CurrentUser, u"Software\\ZnV5\\Ωmega",
+                    {{u"a", RegString(u"Dvořák \"Jiří\"")},
+                     {u"b", RegString(u"%x%\\ł", kRegExpandSz)},
+                     {u"c", RawValue(kRegMultiSz, {0x42, 0x01, 0, 0, 0, 0})},
+                     {u"dŁódź", RegDword(1)}});
+  const std::string bytes = ExportBytes(u"Software\\ZnV5", TExRegistry::ExportForm::Version5);
+  ASSERT_EQ(bytes.substr(0, 2), "\xFF\xFE");
+  EXPECT_EQ(test::PrintToString(DecodeRegFileBytes(bytes, codePage_)),
+            test::PrintToString(u"Windows Registry Editor Version 5.00\r\n"
+                                u"\r\n[HKEY_CURRENT_USER\\Software\\ZnV5]\r\n"
+                                u"\r\n[HKEY_CURRENT_USER\\Software\\ZnV5\\Ωmega]\r\n"
+                                u"\"a\"=\"Dvořák \\\"Jiří\\\"\"\r\n"
+                                u"\"b\"=hex(2):25,00,78,00,25,00,5c,00,42,01,00,00\r\n"
+                                u"\"c\"=hex(7):42,01,00,00,00,00\r\n"
+                                u"\"dŁódź\"=dword:00000001\r\n"
+                                u"\r\n"));
+}
+
+// The backup's choice: REGEDIT4 as long as the code page holds every name and text, so that the
+// files stay readable by every reader of that form; the Version 5.00 form once it does not.
+TEST_P(ExportFormat, Regedit4OrVersion5TakesVersion5OnlyWhenNeeded) {
+  const std::u16string key = u"Software\\ZnAuto";
+  test::WriteValues(reg_, RegRoot::CurrentUser, key, {{u"Grüße", RegString(u"Äpfel €")}});
+  EXPECT_EQ(ExportBytes(key, TExRegistry::ExportForm::Regedit4OrVersion5), ExportBytes(key));
+  test::WriteValues(reg_, RegRoot::CurrentUser, key + u"\\Zuletzt",
+                    {{u"Datei1", RegString(u"Angebot Łódź.docx")}});
+  const std::string chosen = ExportBytes(key, TExRegistry::ExportForm::Regedit4OrVersion5);
+  EXPECT_EQ(chosen, ExportBytes(key, TExRegistry::ExportForm::Version5));
+  EXPECT_NE(DecodeRegFileBytes(chosen, codePage_).find(u"Angebot Łódź.docx"), std::u16string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Adapters, ExportFormat, testing::ValuesIn(test::RegistryFactories()),

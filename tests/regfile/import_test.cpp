@@ -108,15 +108,16 @@ TEST_P(ImportFormat, AcceptsEveryLineEnding) {
   }
 }
 
-// Files that are no REGEDIT4 text at all.
+// Files that are no registry file at all.
 TEST_P(ImportFormat, RejectsAMissingOrWrongHeader) {
-  const std::string kUnicodeExport("\xFF\xFEW\0i\0n\0d\0o\0w\0s\0", 16);
+  const std::string kUnicodeFragment("\xFF\xFEW\0i\0n\0d\0o\0w\0s\0", 16);
   const std::string cases[] = {
       "",
       "; nur Kommentar\r\n\r\n",
       "[HKEY_CURRENT_USER\\Software\\ZnHead]\r\n\"a\"=\"b\"\r\n",
-      "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\ZnHead]\r\n",
-      kUnicodeExport,
+      "Windows Registry Editor Version 4.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\ZnHead]\r\n",
+      kUnicodeFragment,
+      text::Utf16FileBytes(u"REGEDIT\r\n[HKEY_CURRENT_USER\\Software\\ZnHead]\r\n"),
       "regedit4\r\n[HKEY_CURRENT_USER\\Software\\ZnHead]\r\n",
       "REGEDIT\r\n[HKEY_CURRENT_USER\\Software\\ZnHead]\r\n",
   };
@@ -129,6 +130,29 @@ TEST_P(ImportFormat, RejectsAMissingOrWrongHeader) {
     }
     EXPECT_FALSE(KeyExists(RegRoot::CurrentUser, u"Software\\ZnHead"));
   }
+}
+
+// The Version 5.00 form, as regedit writes it: UTF-16LE with byte-order mark; text in hex lists is
+// UTF-16LE already and is stored as it stands.
+TEST_P(ImportFormat, ReadsTheVersion5Form) {
+  ImportText(
+      u"Windows Registry Editor Version 5.00\r\n"
+      u"\r\n"
+      u"[HKEY_CURRENT_USER\\Software\\ZnV5In\\Ωmega]\r\n"
+      u"\"Jiří\"=\"Novák Łódź\"\r\n"
+      u"\"Pfad\"=hex(2):25,00,78,00,25,00,5c,00,42,01,00,00\r\n"
+      u"\"Liste\"=hex(7):42,01,00,00,00,00\r\n"
+      u"\"Eins\"=hex(1):48,00,e4,00,00,00\r\n"
+      u"\"Bin\"=hex:01,02\r\n"
+      u"\"Zahl\"=dword:0000002a\r\n",
+      RegFileForm::Version5);
+  const std::u16string key = u"Software\\ZnV5In\\Ωmega";
+  EXPECT_EQ(Value(key, u"Jiří"), RegString(u"Novák Łódź"));
+  EXPECT_EQ(Value(key, u"Pfad"), RegString(u"%x%\\ł", kRegExpandSz));
+  EXPECT_EQ(Value(key, u"Liste"), RawValue(kRegMultiSz, {0x42, 0x01, 0, 0, 0, 0}));
+  EXPECT_EQ(Value(key, u"Eins"), RegString(u"Hä"));
+  EXPECT_EQ(Value(key, u"Bin"), RegBinary({1, 2}));
+  EXPECT_EQ(Value(key, u"Zahl"), RegDword(42));
 }
 
 // Every case sits between a key written before it and one that must not be written after it.

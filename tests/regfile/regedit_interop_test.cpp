@@ -19,6 +19,7 @@ namespace {
 
 using namespace platform;
 using test::RawValue;
+using zn::text::Utf16FileBytes;
 
 class RegeditInterop : public testing::Test {
  protected:
@@ -119,6 +120,44 @@ TEST_F(RegeditInterop, WeReadWhatRegeditReads) {
   EXPECT_EQ(ours[u""].size(), 12u);
   EXPECT_EQ(ours[u""][u"Eins"], RegString(u"Hallö"));
   EXPECT_EQ(Tree(base_ / u"ByRegedit"), ours);
+}
+
+// Names and texts outside the code page travel in the Version 5.00 form both ways: regedit imports
+// our file, and we import what regedit /E exports (it writes that form only).
+TEST_F(RegeditInterop, Version5FilesCarryEveryCharacterBothWays) {
+  const std::u16string source = base_ / u"Ωmega Ours";
+  test::WriteValues(reg_, RegRoot::CurrentUser, source,
+                    {
+                        {u"Jiří Novák.pst", RegString(u"C:\\Daten\\Jiří Novák.pst")},
+                        {u"Item 1", RegString(u"[F00000000][T01D9]*C:\\Angebot Łódź.docx")},
+                        {u"Pfad", RegString(u"%TEMP%\\Żółw", kRegExpandSz)},
+                        {u"Liste", RawValue(kRegMultiSz, {0x42, 0x01, 0, 0, 'x', 0, 0, 0, 0, 0})},
+                        {u"Zahl", RegDword(5)},
+                        {u"Bin", RegBinary(test::PatternBytes(100))},
+                    });
+  test::WriteValues(reg_, RegRoot::CurrentUser, source + u"\\Profil Łódź", {{u"", RegString(u"ж")}});
+
+  TExRegistry ex = Ex();
+  ex.SetExportForm(TExRegistry::ExportForm::Regedit4OrVersion5);
+  ASSERT_TRUE(ex.OpenKey(source, false));
+  std::string ours;
+  ex.ExportKey(ours);
+  const std::u16string text = DecodeRegFileBytes(ours, codePage_);
+  ASSERT_TRUE(text.starts_with(kVersion5Header));
+  temp_.Write(u"ours5.reg",
+              Utf16FileBytes(test::ReplaceAll<char16_t>(text, u"Ωmega Ours", u"Ωmega Regedit")));
+  Regedit(temp_ / u"ours5.reg");
+  EXPECT_EQ(Tree(base_ / u"Ωmega Regedit"), Tree(source));
+
+  test::ChildResult exported = test::RunChild(u"regedit.exe /E \"" + temp_ / u"regedit5.reg" +
+                                              u"\" \"HKEY_CURRENT_USER\\" + source + u"\"");
+  ASSERT_EQ(exported.exitCode, 0) << exported.output;
+  std::string bytes = temp_.Read(u"regedit5.reg");
+  ASSERT_EQ(bytes.substr(0, 2), "\xFF\xFE") << "regedit writes UTF-16";
+  const std::u16string byRegedit =
+      test::ReplaceAll<char16_t>(DecodeRegFileBytes(bytes, codePage_), u"Ωmega Ours", u"Ωmega ByUs");
+  Ex().ImportRegFile(u"regedit5.reg", Utf16FileBytes(byRegedit));
+  EXPECT_EQ(Tree(base_ / u"Ωmega ByUs"), Tree(source));
 }
 
 }  // namespace

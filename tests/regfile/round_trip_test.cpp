@@ -49,6 +49,32 @@ TEST_P(RoundTrip, ExportImportExportIsAFixedPoint) {
   EXPECT_EQ(test::PrintToString(second), test::PrintToString(first));
 }
 
+// What the code page cannot carry goes through the Version 5.00 form without a changed character:
+// the recent-file lists of Word, search catalogues and profile names hold such names.
+TEST_P(RoundTrip, Version5KeepsEveryCharacter) {
+  const std::u16string_view kFrom = u"[HKEY_CURRENT_USER\\Software\\ZnTrip5\\A";
+  const std::u16string_view kTo = u"[HKEY_CURRENT_USER\\Software\\ZnTrip5\\B";
+  test::WriteValues(reg_, RegRoot::CurrentUser, u"Software\\ZnTrip5\\A",
+                    {
+                        {u"Item 1", RegString(u"[F00000000][T01D9]*C:\\Angebot Łódź.docx")},
+                        {u"Jiří Novák.pst", RegDword(7)},
+                        {u"Erweitert", RegString(u"%USERPROFILE%\\Ωmega", kRegExpandSz)},
+                        {u"Liste", RawValue(kRegMultiSz, {0x42, 0x01, 0, 0, 0x16, 0x04, 0, 0, 0, 0})},
+                        {u"Bin", RegBinary(test::PatternBytes(90))},
+                        {u"Zeilen", RegString(u"a\r\nb \"c\" \\ ж")},
+                    });
+  test::WriteValues(reg_, RegRoot::CurrentUser, u"Software\\ZnTrip5\\A\\Profil Żółw",
+                    {{u"", RegString(u"Standard")}});
+
+  std::u16string first = ExportText(u"Software\\ZnTrip5\\A", TExRegistry::ExportForm::Regedit4OrVersion5);
+  ASSERT_TRUE(first.starts_with(kVersion5Header));
+  ImportText(test::ReplaceAll<char16_t>(first, kFrom, kTo), RegFileForm::Version5);
+  EXPECT_EQ(Tree(u"Software\\ZnTrip5\\B"), Tree(u"Software\\ZnTrip5\\A"));
+  std::u16string second = test::ReplaceAll<char16_t>(
+      ExportText(u"Software\\ZnTrip5\\B", TExRegistry::ExportForm::Regedit4OrVersion5), kTo, kFrom);
+  EXPECT_EQ(test::PrintToString(second), test::PrintToString(first));
+}
+
 INSTANTIATE_TEST_SUITE_P(Adapters, RoundTrip, testing::ValuesIn(test::RegistryFactories()),
                          test::FactoryName);
 

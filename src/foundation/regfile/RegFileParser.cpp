@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/regfile/ERegistryException.h"
+#include "foundation/regfile/RegFileForm.h"
 #include "foundation/regfile/RegQuotedText.h"
 #include "foundation/regfile/RegRootNames.h"
 #include "foundation/regfile/RegTextData.h"
@@ -102,6 +103,7 @@ class Parser {
   std::u16string_view fileName_;
   const CodePage& codePage_;
   RegFileSink& sink_;
+  RegFileForm form_ = RegFileForm::Regedit4;
   size_t lineNumber_ = 0;
   bool inKey_ = false;
 };
@@ -114,7 +116,10 @@ void Parser::Run(std::u16string_view text) {
     if (!line.empty() && line[0] != u';') break;
     ++i;
   }
-  if (i == lines.size() || text::Trim(lines[i]) != u"REGEDIT4") {
+  const std::u16string header = i == lines.size() ? std::u16string() : text::Trim(lines[i]);
+  if (header == kVersion5Header) {
+    form_ = RegFileForm::Version5;
+  } else if (header != kRegedit4Header) {
     throw ERegistryException(u"Bad file format.  Missing REGEDIT4 in first line.");
   }
   for (++i; i < lines.size();) {
@@ -204,8 +209,10 @@ std::optional<RegValue> Parser::HexData(Cursor& c) {
   auto bytes = HexList(c);
   if (!bytes) return std::nullopt;
   value.data = std::move(*bytes);
-  // Text in REGEDIT4 hex lists is 8-bit text in the code page: widen it to UTF-16.
-  if (value.type == kRegSz || value.type == kRegExpandSz || value.type == kRegMultiSz) {
+  // Text in REGEDIT4 hex lists is 8-bit text in the code page: widen it to UTF-16. Version 5.00
+  // lists hold the UTF-16LE bytes themselves.
+  const bool isText = value.type == kRegSz || value.type == kRegExpandSz || value.type == kRegMultiSz;
+  if (isText && form_ == RegFileForm::Regedit4) {
     std::string_view narrow(reinterpret_cast<const char*>(value.data.data()), value.data.size());
     value.data = UnitBytes(codePage_.Decode(narrow));
   }
@@ -223,7 +230,12 @@ void Parser::SyntaxError(std::u16string_view line) const {
 
 void ParseRegFile(std::string_view bytes, std::u16string_view fileName, const CodePage& codePage,
                   RegFileSink& sink) {
-  Parser(fileName, codePage, sink).Run(codePage.Decode(bytes));
+  ParseRegText(DecodeRegFileBytes(bytes, codePage), fileName, codePage, sink);
+}
+
+void ParseRegText(std::u16string_view text, std::u16string_view fileName, const CodePage& codePage,
+                  RegFileSink& sink) {
+  Parser(fileName, codePage, sink).Run(text);
 }
 
 }  // namespace zn::foundation

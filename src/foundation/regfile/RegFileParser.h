@@ -1,5 +1,6 @@
 #pragma once
-// Reads REGEDIT4 text (8-bit, system code page) and hands its keys and values on in file order.
+// Reads a registry file, REGEDIT4 (8-bit, system code page) or Version 5.00 (UTF-16LE), and hands
+// its keys and values on in file order.
 
 #include <string_view>
 
@@ -19,6 +20,9 @@ class RegFileSink {
 // Raises ERegistryException for a missing header and at the first line it cannot read; what the
 // sink received before stays. fileName only names the text in the messages.
 void ParseRegFile(std::string_view bytes, std::u16string_view fileName, const platform::CodePage& codePage,
+                  RegFileSink& sink);
+// The same over the file's text (DecodeRegFileBytes); the code page widens REGEDIT4's 8-bit text data.
+void ParseRegText(std::u16string_view text, std::u16string_view fileName, const platform::CodePage& codePage,
                   RegFileSink& sink);
 
 }  // namespace zn::foundation

@@ -5,6 +5,7 @@
 #include "foundation/regfile/RegTextData.h"
 #include "platform/Registry.h"
 #include "text/Numbers.h"
+#include "text/Utf.h"
 
 namespace zn::foundation {
 
@@ -35,9 +36,10 @@ std::u16string StringOf(std::span<const uint8_t> data) {
 
 }  // namespace
 
-RegFileWriter::RegFileWriter(std::u16string_view rootName, const CodePage& codePage)
-    : rootName_(rootName), codePage_(codePage) {
-  AddLine(u"REGEDIT4");
+RegFileWriter::RegFileWriter(std::u16string_view rootName, const CodePage& codePage, RegFileForm form)
+    : rootName_(rootName), codePage_(codePage), form_(form) {
+  if (form_ == RegFileForm::Version5) out_ = text::kUtf16LeBom;
+  AddLine(RegFileHeader(form_));
 }
 
 void RegFileWriter::Add(std::u16string_view keyPath, std::u16string_view valueName, uint32_t type,
@@ -85,11 +87,18 @@ void RegFileWriter::AddKeyLine(std::u16string_view keyPath) {
   AddLine(keyPath.empty() ? u"[" + rootName_ + u"]" : u"[" + rootName_ + u"\\" + *lastKey_ + u"]");
 }
 
+// Text in hex lists: one byte per character in the code page (REGEDIT4), or the UTF-16LE code
+// units (Version 5.00).
 void RegFileWriter::AddTextAsHex(std::u16string line, std::u16string_view units) {
+  const std::string bytes = form_ == RegFileForm::Version5 ? text::Utf16LeBytes(units) : TextBytes(units);
+  AddHexLines(std::move(line), std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+}
+
+std::string RegFileWriter::TextBytes(std::u16string_view units) {
   bool lossless = true;
   std::string bytes = codePage_.Encode(units, &lossless);
   if (!lossless) NoteUnwritable();
-  AddHexLines(std::move(line), std::span(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+  return bytes;
 }
 
 void RegFileWriter::AddHexLines(std::u16string line, std::span<const uint8_t> bytes) {
@@ -107,10 +116,8 @@ void RegFileWriter::AddHexLines(std::u16string line, std::span<const uint8_t> by
 }
 
 void RegFileWriter::AddLine(std::u16string_view line) {
-  bool lossless = true;
-  out_ += codePage_.Encode(line, &lossless);
-  out_ += "\r\n";
-  if (!lossless) NoteUnwritable();
+  const std::u16string full = std::u16string(line) + u"\r\n";
+  out_ += form_ == RegFileForm::Version5 ? text::Utf16LeBytes(full) : TextBytes(full);
 }
 
 void RegFileWriter::NoteUnwritable() {
@@ -121,7 +128,7 @@ void RegFileWriter::NoteUnwritable() {
 }
 
 std::string RegFileWriter::Finish() {
-  out_ += "\r\n";
+  AddLine(u"");
   if (failure_) throw ERegistryException(*failure_);
   return std::move(out_);
 }

@@ -138,10 +138,25 @@ void TExRegistry::WalkKey(const std::u16string& path, bool valuesRequired, const
 }
 
 std::string TExRegistry::ExportText() {
-  RegFileWriter writer(RootName(root_), codePage_);
+  switch (exportForm_) {
+    case ExportForm::Regedit4:
+      return ExportText(RegFileForm::Regedit4, true);
+    case ExportForm::Version5:
+      return ExportText(RegFileForm::Version5, true);
+    case ExportForm::Regedit4OrVersion5:
+      break;
+  }
+  std::string text = ExportText(RegFileForm::Regedit4, false);
+  return text.empty() ? ExportText(RegFileForm::Version5, true) : text;
+}
+
+// Without requireLossless, a REGEDIT4 text that would change a name or text comes back empty.
+std::string TExRegistry::ExportText(RegFileForm form, bool requireLossless) {
+  RegFileWriter writer(RootName(root_), codePage_, form);
   Walk(true,
        [&](std::u16string_view keyPath, std::u16string_view valueName, uint32_t dataSize, const uint8_t* data,
            uint32_t type) { writer.Add(keyPath, valueName, type, std::span(data, dataSize)); });
+  if (!requireLossless && !writer.Lossless()) return {};
   return writer.Finish();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The registry accessor for whole subtrees: export to and import from REGEDIT4 text, copy and
-// move between keys. It keeps a root (optionally of another machine), an access mask and a
-// current key, like a registry key wrapper. Failures raise ERegistryException.
+// The registry accessor for whole subtrees: export to and import from registry files (REGEDIT4
+// or Version 5.00), copy and move between keys. It keeps a root (optionally of another machine), an access
+// mask and a current key, like a registry key wrapper. Failures raise ERegistryException.
 
 #include <cstdint>
 #include <functional>
@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "foundation/regfile/RegFileForm.h"
 #include "platform/CodePage.h"
 #include "platform/FileSystem.h"
 #include "platform/Platform.h"
@@ -18,6 +19,12 @@ namespace zn::foundation {
 
 class TExRegistry {
  public:
+  enum class ExportForm {
+    Regedit4,            // a name or text the code page lacks fails the export
+    Version5,            // always the UTF-16 form
+    Regedit4OrVersion5,  // REGEDIT4 when the code page holds everything, else Version 5.00
+  };
+
   // (key path, value name, data size, data or nullptr when values are not required, type)
   using WalkProc = std::function<void(std::u16string_view keyPath, std::u16string_view valueName,
                                       uint32_t dataSize, const uint8_t* data, uint32_t type)>;
@@ -35,6 +42,7 @@ class TExRegistry {
   // (KEY_WOW64_32KEY / KEY_WOW64_64KEY) also apply to the reads of a walk.
   void SetAccess(uint32_t access) { access_ = access; }
   uint32_t Access() const { return access_; }
+  void SetExportForm(ExportForm form) { exportForm_ = form; }
 
   // Makes the key at path (below the root; a leading backslash is allowed) the current key;
   // false when it is missing and not to be created, or cannot be opened.
@@ -43,12 +51,13 @@ class TExRegistry {
   // The current key's path below the root; empty for the root itself.
   const std::u16string& CurrentPath() const { return currentPath_; }
 
-  // The current key with all its values and subkeys, as REGEDIT4 text. The file is written only
-  // when the whole subtree has been read; the stream form appends the text to exportStream.
+  // The current key with all its values and subkeys, as a registry file in the export form
+  // (REGEDIT4 unless set otherwise). The file is written only when the whole subtree has been
+  // read; the stream form appends the file's bytes to exportStream.
   void ExportKey(std::u16string_view fileName);
   void ExportKey(std::string& exportStream);
 
-  // Writes every key and value of a REGEDIT4 text into the registry, creating keys as needed
+  // Writes every key and value of a registry file (either form) into the registry, creating keys as needed
   // and overwriting values of the same name. What was written before an error stays written.
   // With a stream the text comes from it and fileName only names it in messages. Key lines set
   // the root (on the same machine) and the current key, so the text's last key stays current.
@@ -76,6 +85,7 @@ class TExRegistry {
   platform::RegistryKey* CurrentKey();
   void WalkKey(const std::u16string& path, bool valuesRequired, const WalkProc& walkProc);
   std::string ExportText();
+  std::string ExportText(RegFileForm form, bool requireLossless);
   void CopyTree(const std::u16string& sourcePath, TExRegistry& source, const std::u16string& destPath,
                 bool deleteSource);
 
@@ -86,6 +96,7 @@ class TExRegistry {
   std::u16string server_;
   platform::RegRoot root_ = platform::RegRoot::CurrentUser;
   uint32_t access_ = platform::kKeyAllAccess;
+  ExportForm exportForm_ = ExportForm::Regedit4;
   std::u16string currentPath_;
   std::unique_ptr<platform::RegistryKey> currentKey_;
 };
