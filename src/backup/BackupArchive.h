@@ -1,6 +1,7 @@
 #pragma once
 // The names of a backup on disk: the base name of a profile, the archive's full name with the
-// run's stamp, the mask that finds a profile's older backups, and the split volumes.
+// run's stamp, the mask that finds a profile's older backups, the split volumes, and the entries
+// of the archive besides the data files.
 
 #include <cstdint>
 #include <optional>
@@ -17,6 +18,16 @@ inline constexpr std::u16string_view kArchiveExtension = u".zentrova";
 inline constexpr std::u16string_view kInternetSettingsProfile = u"Microsoft Outlook Internet Settings";
 // The profile record the wizard uses without an Outlook installation.
 inline constexpr std::u16string_view kNoOutlookProfile = u"ohneOutlook";
+
+// Entries of the archive besides the data files. Readers find them by file name alone: with data
+// files they are stored under the temp folder's path of the run.
+inline constexpr std::u16string_view kPrefsArchive = u"zntprefs.zip";       // the settings elements
+inline constexpr std::u16string_view kFavoritesArchive = u"iefav.zip";      // Internet Explorer favourites
+inline constexpr std::u16string_view kFilesArchive = u"zntfiles.zip";       // the own files
+inline constexpr std::u16string_view kOwnFilesListEntry = u"ZNTFILES.TMP";  // OwnFilesListFile.h
+// The account passwords, readable: only in an encrypted archive, stored from memory. Never in the
+// unencrypted "zntprefs.zip", which lies in the temp folder while the run goes on.
+inline constexpr std::u16string_view kAccountPasswordsEntry = u"ACCPWDS.OLS";
 
 // A profile's key name as a file-name part: the registry escapes decoded, characters that no file
 // name may hold turned into "_", trailing full stops removed, trimmed, at most 185 characters.

@@ -34,6 +34,9 @@ struct BackupJob {
   bool liveCopy = false;    // read files through shadow copies of the live-copy service
   int operaVersion = 0;
   bool edgeChromium = false;
+  // A task's run: Edge is ended before its data is saved ("EDG_CLOSE"), so that the files it keeps
+  // open are saved too. The interactive wizard asks the user to close it instead.
+  bool closeEdge = false;
 
   bool Has(const std::u16string& checkBox) const { return elements.count(checkBox) > 0; }
 };

@@ -34,6 +34,7 @@ std::vector<DataFileEntry> BuildDataFileList(platform::Platform& platform,
     if (!platform.files.FileExists(named)) continue;
     DataFileEntry entry;
     entry.index = i;
+    entry.number = CommentDataFileNumber(profile, i);
     entry.path = named;
     if (auto target = linkTarget ? linkTarget(named) : std::nullopt) {
       entry.path = *target;
@@ -50,10 +51,14 @@ std::vector<DataFileEntry> BuildDataFileList(platform::Platform& platform,
   return list;
 }
 
+int CommentDataFileNumber(const outlook::MailProfile& profile, size_t index) {
+  return static_cast<int>(profile.FDefaultDataFile ? index : index + 1);
+}
+
 std::vector<CommentDataFile> CommentDataFiles(const std::vector<DataFileEntry>& list) {
   std::vector<CommentDataFile> files;
-  for (size_t n = 0; n < list.size(); ++n) {
-    if (list[n].ticked) files.push_back({static_cast<int>(n), list[n].path});
+  for (const DataFileEntry& entry : list) {
+    if (entry.ticked) files.push_back({entry.number, entry.path});
   }
   return files;
 }

@@ -17,6 +17,7 @@ namespace zn::backup {
 struct DataFileEntry {
   std::u16string text;      // remark + ": " + file name + " (" + size + ")"
   size_t index = 0;         // position of the path in the profile's FDataFile
+  int number = 0;           // its "OutlookPST<n>" (CommentDataFileNumber)
   std::u16string path;      // the file to save: the link's target when the profile names a link
   std::u16string linkPath;  // the path the profile names when it is a symbolic link, else empty
   bool ticked = true;
@@ -32,7 +33,11 @@ std::vector<DataFileEntry> BuildDataFileList(platform::Platform& platform,
                                              const outlook::MailProfile& profile, int outlookVersion,
                                              const LinkResolver& linkTarget = {});
 
-// "OutlookPST<n>" of the comment: n is the position of the ticked entry in the list.
+// The n of "OutlookPST<n>" for the profile's data file at this position of FDataFile: 0 is the
+// default store's file and no other; the others keep their place, whether files before them exist
+// or not, so that a restore never takes another file for the default one.
+int CommentDataFileNumber(const outlook::MailProfile& profile, size_t index);
+// "OutlookPST<n>" of the comment for the ticked entries.
 std::vector<CommentDataFile> CommentDataFiles(const std::vector<DataFileEntry>& list);
 // "allDatafiles": every entry ticked (also for an empty list).
 bool AllDataFilesTicked(const std::vector<DataFileEntry>& list);

@@ -11,6 +11,9 @@ namespace zn::backup {
 
 namespace {
 
+// What follows the folder's backslash in a folder entry.
+constexpr std::u16string_view kFolderMask = u"*.*";
+
 constexpr std::u16string_view kOutsideDocuments =
     u"Es können nur Dateien gesichert werden, die sich in dem Ordner oder einem Unterordner von \"%s\" "
     u"befinden!";
@@ -28,6 +31,11 @@ std::vector<std::u16string> Lines(std::u16string_view text) {
 }
 
 }  // namespace
+
+bool IsOwnFolderEntry(std::u16string_view entry) {
+  const size_t cut = entry.size() - kFolderMask.size();
+  return entry.size() > kFolderMask.size() && entry.ends_with(kFolderMask) && entry[cut - 1] == u'\\';
+}
 
 OwnFileList::OwnFileList(std::u16string_view documentsFolder)
     : documents_(foundation::WithBackslash(documentsFolder)) {}
@@ -61,7 +69,7 @@ std::optional<std::u16string> OwnFileList::AddFiles(const std::vector<std::u16st
 }
 
 std::optional<std::u16string> OwnFileList::AddFolder(std::u16string_view folder) {
-  std::u16string entry = foundation::WithBackslash(folder) + u"*.*";
+  std::u16string entry = foundation::WithBackslash(folder) + std::u16string(kFolderMask);
   if (auto refused = Refusal({entry})) return refused;
   Insert(std::move(entry));
   return std::nullopt;

@@ -15,6 +15,9 @@ namespace zn::backup {
 inline constexpr std::u16string_view kFolderDialogTitle =
     u"Wählen Sie den Ordner, der gesichert werden soll.";
 
+// A folder entry, "<folder>\*.*": the folder with everything below it.
+bool IsOwnFolderEntry(std::u16string_view entry);
+
 class OwnFileList {
  public:
   // documentsFolder: the user's Documents folder, with or without trailing backslash.

@@ -11,10 +11,13 @@
 #include "backup/DriveWait.h"
 #include "backup/ElementTable.h"
 #include "backup/OpenWithRetry.h"
+#include "backup/OwnFileList.h"
+#include "backup/OwnFilesListFile.h"
 #include "backup/RunPriority.h"
 #include "backup/SettingsElementSaver.h"
 #include "backup/SettingsElements.h"
 #include "browsers/BrowserBackup.h"
+#include "browsers/BrowserInstalled.h"
 #include "browsers/ChromiumUserData.h"
 #include "browsers/OperaLocations.h"
 #include "foundation/DateFormat.h"
@@ -40,13 +43,13 @@ using foundation::kBtnRetryCancel;
 using foundation::kMsgError;
 using foundation::ShowMessageBox;
 
-constexpr std::u16string_view kPrefsArchive = u"zntprefs.zip";
-constexpr std::u16string_view kFavoritesArchive = u"iefav.zip";
-constexpr std::u16string_view kFilesArchive = u"zntfiles.zip";
-constexpr std::u16string_view kFilesList = u"ZNTFILES.TMP";
 constexpr std::u16string_view kNotInitialised =
     u"Die Sicherung konnte nicht initialisiert werden!\rDie Daten können nicht gesichert werden.";
 constexpr std::u16string_view kUserCancel = u"* ABBRUCH DER SICHERUNG DURCH BENUTZER! *";
+constexpr std::u16string_view kPasswordUnusable =
+    u"Das Passwort der Sicherung kann mit der Zeichentabelle dieses Systems nicht zur Verschlüsselung "
+    u"verwendet werden. Die Sicherung wird daher nicht erstellt, denn sie wäre nicht verschlüsselt!\r\n\r\n"
+    u"Wählen Sie ein Passwort ohne spezielle Unicodezeichen.";
 constexpr std::u16string_view kHeldByOtherProgram =
     u"%s \r\rkann nicht gesichert werden, da ein anderes Programm einen exklusiven Zugriff auf zu sichernde "
     u"Datei "
@@ -67,6 +70,13 @@ constexpr std::u16string_view kAntivirusHint =
     u"Stellen Sie sicher, dass in Ihrem Antivirenprogramm die Software %s vom Echtzeit Scan ausgenommen ist. "
     u"Nehmen "
     u"Sie die entsprechende Einstellung vor.";
+constexpr std::u16string_view kEdgeEnded = u"Microsoft Edge wurde für die Sicherung beendet.";
+constexpr std::u16string_view kEdgeStillRunning =
+    u"Microsoft Edge läuft. Verlauf, Cookies, Anmeldedaten und Sitzungen werden nur bei geschlossenem "
+    u"Browser gesichert und fehlen daher in dieser Sicherung.";
+// How long an ended Edge may take to let go of its files.
+constexpr int kEdgeEndChecks = 50;
+constexpr uint32_t kEdgeEndPause = 100;
 constexpr int kPrefsTries = 10;
 constexpr uint32_t kPrefsTryPause = 2000;
 
@@ -157,7 +167,7 @@ bool BackupRun::RunBackup() {
   const RunPriority priority(platform_.system, settings.ReadSettingInteger(foundation::keys::kPriority));
   state_.IsBackupOkay = true;
   state_.AllZipStop = false;
-  if (!Prepare()) return false;
+  if (!Prepare() || !TakePassword()) return false;
 
   observer_.Notification(u"Backup wurde gestartet.");
   startTime_ = platform_.locale.Now();
@@ -195,6 +205,19 @@ bool BackupRun::RunBackup() {
   const bool written = WriteOuterArchive();
   Finish();
   return written && !state_.AllZipStop;
+}
+
+// The password as the archive takes it, in the ANSI code page. One that does not convert whole
+// would leave the archive unencrypted or locked with another password than the user's.
+bool BackupRun::TakePassword() {
+  bool lossless = true;
+  archivePassword_ = platform_.codePage.Encode(state_.password, &lossless);
+  if (state_.password.empty() || (lossless && !archivePassword_.empty())) return true;
+  report_.Add(kPasswordUnusable);
+  ShowMessageBox(platform_.prompter, std::u16string(kPasswordUnusable), {}, kMsgError, kBtnOk);
+  state_.IsBackupOkay = false;
+  state_.cancelledBeforeStart = true;
+  return false;
 }
 
 bool BackupRun::Prepare() {
@@ -298,7 +321,8 @@ bool BackupRun::StartLiveCopy() {
 
 void BackupRun::SaveSettingsElements() {
   SettingsElementSaver saver(platform_, *prefs_, report_, names_, events_, state_);
-  for (const auto& element : SettingsElements(SettingsContextOf(platform_, job_))) {
+  const SettingsContext context = SettingsContextOf(platform_, job_);
+  for (const auto& element : SettingsElements(context)) {
     if (Stopped()) break;
     if (!job_.Has(element.checkBox)) continue;
     Picture(element.statusKey, 9);
@@ -307,7 +331,12 @@ void BackupRun::SaveSettingsElements() {
     Picture(element.statusKey, outcome.picture);
     Status({});
   }
+  // The restore carries the data files over from the profile's own entries, whatever was ticked.
+  if (dataFileLine_ && job_.outlookVersion > 0 && !Stopped())
+    saver.SaveProfileImage(ProfileImageSource(context));
   olsFiles_ = saver.OLSFiles();
+  oneToOneSaved_ = job_.Has(u"CBSaveOpt1") && saver.Saved(u"PREF_O1x1.OLS") && saver.Saved(u"PREFS1X1.OLS");
+  accountPasswords_ = saver.TakeAccountPasswords();
   SaveBrowsers();
   try {
     if (state_.AllZipStop)
@@ -349,6 +378,7 @@ void BackupRun::SaveBrowsers() {
     report_.Separator();
     const std::u16string dataFolder = BrowserFolder(platform_, browser, job_.operaVersion);
     if (!dataFolder.empty()) report_.Add(dataFolder);
+    if (browser == u"Edge") EndEdge();
     events_.SetQuiet(true);
     browsers::BrowserResult result = browsers::kBrowserFailed;
     try {
@@ -371,6 +401,19 @@ void BackupRun::SaveBrowsers() {
     statuses_[statusKey] = picture;
     Picture(statusKey, picture);
   }
+}
+
+// A task's run cannot ask the user to close Edge; the task file says whether it is ended.
+void BackupRun::EndEdge() {
+  auto& processes = platform_.processControl;
+  const std::u16string_view edge = browsers::EdgeProcessName(job_.edgeChromium);
+  if (!outlook::IsProcessRunning(processes, edge)) return;
+  if (job_.closeEdge) {
+    outlook::KillProcessByName(processes, edge);
+    for (int i = 0; i < kEdgeEndChecks && outlook::IsProcessRunning(processes, edge); ++i)
+      platform_.system.Pause(kEdgeEndPause);
+  }
+  report_.Add(outlook::IsProcessRunning(processes, edge) ? kEdgeStillRunning : kEdgeEnded);
 }
 
 void BackupRun::SaveFavorites() {
@@ -431,14 +474,15 @@ void BackupRun::SaveOwnFiles() {
       foundation::WithBackslash(platform_.folders.Path(platform::ShellFolder::Documents));
   archive::FileSelection selection;
   selection.baseFolder = documents;
-  selection.masks = job_.ownFiles;
-  selection.recursive = true;
   selection.storeMode = archive::StoreMode::Relative;
   selection.exclusions = {u"*.zentrova"};
   selection.noCompression = kNoCompression;
   selection.skipAttributes = platform::kAttrReparsePoint;
   std::vector<std::u16string> stored;
+  // A file inside a chosen folder that was also chosen by itself is stored once.
   selection.storeNameHook = [&](std::u16string_view, std::u16string& name) {
+    if (std::any_of(stored.begin(), stored.end(), [&](const auto& s) { return text::EqualsNoCase(s, name); }))
+      return false;
     stored.push_back(name);
     return true;
   };
@@ -447,19 +491,25 @@ void BackupRun::SaveOwnFiles() {
     options.level = state_.compression;
     archive::ZipWriter files(archive::ArchivePorts::Of(platform_), Temp(kFilesArchive), options, &events_);
     events_.SetQuiet(true);
-    const archive::AddResult added = files.AddFiles(selection);
+    size_t added = 0;
+    // Folders bring their subfolders; a single file is that file only, not every file of its
+    // name further down.
+    for (const bool folders : {true, false}) {
+      selection.masks.clear();
+      for (const auto& entry : job_.ownFiles)
+        if (IsOwnFolderEntry(entry) == folders) selection.masks.push_back(entry);
+      selection.recursive = folders;
+      if (!selection.masks.empty()) added += files.AddFiles(selection).stored;
+    }
     events_.SetQuiet(false);
     files.Close();
     tempFiles_.push_back(Temp(kFilesArchive));
     std::sort(stored.begin(), stored.end());
-    std::u16string list;
-    for (const auto& name : stored) {
-      report_.Add(name);
-      list += name + u"\r\n";
-    }
-    if (platform_.files.WriteAll(Temp(kFilesList), platform_.codePage.Encode(list)) == 0)
-      tempFiles_.push_back(Temp(kFilesList));
-    report_.Add(text::Format(u"%s Elemente gesichert.", {text::IntText(static_cast<int64_t>(added.stored))}));
+    for (const auto& name : stored) report_.Add(name);
+    if (platform_.files.WriteAll(Temp(kOwnFilesListEntry), OwnFilesListBytes(stored, platform_.codePage)) ==
+        0)
+      tempFiles_.push_back(Temp(kOwnFilesListEntry));
+    report_.Add(text::Format(u"%s Elemente gesichert.", {text::IntText(static_cast<int64_t>(added))}));
     Picture(u"OwnFiles", 1);
   } catch (const archive::ArchiveError& error) {
     if (error.code() == archive::ErrorCode::Cancelled) return;
@@ -515,7 +565,7 @@ bool BackupRun::CheckSettingsArchive() {
 
 CommentInput BackupRun::CommentInputFor() const {
   CommentInput input;
-  input.oneToOne = job_.Has(u"CBSaveOpt1");
+  input.oneToOne = oneToOneSaved_;
   input.outlookVersion = text::IntText(job_.outlookVersion);
   input.bitness = job_.outlookBit;
   input.userName = platform_.system.UserName();
@@ -542,7 +592,7 @@ bool BackupRun::WriteOuterArchive() {
   try {
     archive::WriterOptions options;
     options.level = state_.compression;
-    options.password = platform_.codePage.Encode(state_.password);
+    options.password = archivePassword_;
     options.volumeSize = job_.volumeSize;
     outer_ = std::make_unique<archive::ZipWriter>(archive::ArchivePorts::Of(platform_), state_.archivePath,
                                                   options, &events_);
@@ -564,6 +614,7 @@ bool BackupRun::WriteOuterArchive() {
       const std::u16string stored = dataFileLine_ ? path : std::u16string(archive::BareName(path));
       outer_->AddFile(path, stored);
     }
+    AddAccountPasswords();
     if (dataFileLine_) AddDataFiles();
     if (Stopped()) {
       outer_->Abort();
@@ -585,6 +636,13 @@ bool BackupRun::WriteOuterArchive() {
     return false;
   }
   return true;
+}
+
+void BackupRun::AddAccountPasswords() {
+  if (accountPasswords_.empty() || archivePassword_.empty()) return;
+  outer_->AddFromMemory(kAccountPasswordsEntry, accountPasswords_);
+  std::fill(accountPasswords_.begin(), accountPasswords_.end(), '\0');
+  accountPasswords_.clear();
 }
 
 bool BackupRun::WaitForRelease(const std::u16string& path) {
@@ -650,8 +708,9 @@ void BackupRun::Cancelled(const std::u16string& line) {
 }
 
 void BackupRun::Finish() {
+  std::fill(accountPasswords_.begin(), accountPasswords_.end(), '\0');
   for (const auto& path : tempFiles_) platform_.files.RemoveFile(path);
-  platform_.files.RemoveFile(Temp(kFilesList));
+  platform_.files.RemoveFile(Temp(kOwnFilesListEntry));
   if (liveCopyOpen_ && hooks_.liveCopy) hooks_.liveCopy->Finish();
   liveCopyOpen_ = false;
   if (hooks_.startOutlook) hooks_.startOutlook();

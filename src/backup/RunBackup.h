@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "backup/ArchiveMetadata.h"
@@ -51,16 +52,19 @@ class BackupRun {
 
  private:
   bool Prepare();
+  bool TakePassword();
   void WriteReportHeader();
   bool CreateSettingsArchive();
   bool StartLiveCopy();
   void SaveSettingsElements();
   void SaveBrowsers();
+  void EndEdge();
   void SaveFavorites();
   void SaveOwnFiles();
   bool CheckSettingsArchive();
   bool WriteOuterArchive();
   void AddDataFiles();
+  void AddAccountPasswords();
   bool WaitForRelease(const std::u16string& path);
   void Finish();
   void Cancelled(const std::u16string& line);
@@ -82,6 +86,9 @@ class BackupRun {
   std::unique_ptr<archive::ZipWriter> prefs_;
   std::unique_ptr<archive::ZipWriter> outer_;
   std::vector<std::u16string> olsFiles_;
+  bool oneToOneSaved_ = false;
+  std::string accountPasswords_;  // for the encrypted outer archive only
+  std::string archivePassword_;   // in the code page
   std::vector<std::u16string> tempFiles_;
   std::map<std::u16string, int, std::less<>> statuses_;
   platform::DateTime startTime_;

@@ -13,6 +13,7 @@
 #include "text/Case.h"
 #include "text/Format.h"
 #include "text/Numbers.h"
+#include "text/Utf.h"
 
 namespace zn::backup {
 namespace {
@@ -69,6 +70,17 @@ ElementOutcome SettingsElementSaver::Save(const SettingsElement& element) {
   return {missingFile ? 0 : 1, 1};
 }
 
+void SettingsElementSaver::SaveProfileImage(const ElementSource& source) {
+  if (!platform_.registry.OpenKey(platform::RegRoot::CurrentUser, KeyPath(source.path), platform::kKeyRead))
+    return;
+  SaveKey(SettingsElement{}, source);
+}
+
+bool SettingsElementSaver::Saved(std::u16string_view entry) const {
+  return std::find(olsFiles_.begin(), olsFiles_.end(), text::Upper(archive::BareName(entry))) !=
+         olsFiles_.end();
+}
+
 SettingsElementSaver::Result SettingsElementSaver::SaveSource(const SettingsElement& element,
                                                               const ElementSource& source) {
   switch (source.kind) {
@@ -109,12 +121,13 @@ SettingsElementSaver::Result SettingsElementSaver::SaveKey(const SettingsElement
   }
   const std::u16string fileName(archive::BareName(source.entry));
   // Two elements may need the same subtree (the profile's image); it is stored once.
-  if (std::find(olsFiles_.begin(), olsFiles_.end(), text::Upper(fileName)) != olsFiles_.end())
-    return Result::Saved;
+  if (Saved(fileName)) return Result::Saved;
   try {
     foundation::TExRegistry registry(platform_);
     registry.SetRoot(platform::RegRoot::CurrentUser);
     registry.SetAccess(platform::kKeyRead);
+    // Names the code page lacks (recent files, search catalogues) must not cost the element.
+    registry.SetExportForm(foundation::TExRegistry::ExportForm::Regedit4OrVersion5);
     std::string text;
     if (registry.OpenKey(path, false)) registry.ExportKey(text);
     prefs_.AddFromMemory(source.entry, text);
@@ -267,27 +280,22 @@ SettingsElementSaver::Result SettingsElementSaver::SaveJunkLists(const SettingsE
   return SaveFromMemory(source.entry, platform_.codePage.Encode(text));
 }
 
-// The passwords are readable in this list, so it only goes into an archive that is encrypted.
+// The passwords are readable in this list, so it only goes into an archive that is encrypted, and
+// it waits in memory until that archive is written.
 SettingsElementSaver::Result SettingsElementSaver::SaveAccountPasswords(const ElementSource& source) {
   if (state_.password.empty()) {
     report_.Add(kPasswordsNeedEncryption);
     return Result::NothingToSave;
   }
-  std::u16string text = AccountPasswordText(platform_, source.path);
-  if (text.empty()) {
+  std::u16string list = AccountPasswordText(platform_, source.path);
+  if (list.empty()) {
     report_.Add(u"Es wurden keine gespeicherten Passwörter der E-Mail-Konten gefunden.");
     return Result::NothingToSave;
   }
-  std::string bytes = "\xFF\xFE";
-  for (char16_t c : text) {
-    bytes.push_back(static_cast<char>(c & 0xFF));
-    bytes.push_back(static_cast<char>(c >> 8));
-  }
-  const Result result = SaveFromMemory(source.entry, bytes);
+  accountPasswords_ = text::Utf16FileBytes(list);
   // No copy of the passwords stays in memory longer than needed.
-  std::fill(bytes.begin(), bytes.end(), '\0');
-  std::fill(text.begin(), text.end(), u'\0');
-  return result;
+  std::fill(list.begin(), list.end(), u'\0');
+  return Result::Saved;
 }
 
 SettingsElementSaver::Result SettingsElementSaver::SaveFromMemory(const std::u16string& entry,

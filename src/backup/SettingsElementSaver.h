@@ -4,6 +4,7 @@
 // lines of each outcome.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "archive/ZipWriter.h"
@@ -28,9 +29,16 @@ class SettingsElementSaver {
       : platform_(platform), prefs_(prefs), report_(report), names_(names), events_(events), state_(state) {}
 
   ElementOutcome Save(const SettingsElement& element);
+  // The profile's subtree, unless an element saved it already; a profile without a key of its own
+  // has nothing to give. Reports only a failure.
+  void SaveProfileImage(const ElementSource& source);
 
   // Upper-case names of the registry files written, to be looked up in the finished archive.
   const std::vector<std::u16string>& OLSFiles() const { return olsFiles_; }
+  bool Saved(std::u16string_view entry) const;
+  // The account passwords' file (UTF-16LE), for the encrypted outer archive; empty when none.
+  // Taking it leaves nothing behind.
+  std::string TakeAccountPasswords() { return std::exchange(accountPasswords_, {}); }
 
  private:
   enum class Result { Saved, NothingToSave, Missing, FolderMissing, Failed };
@@ -58,6 +66,7 @@ class SettingsElementSaver {
   RunState& state_;
   std::vector<std::u16string> olsFiles_;
   std::vector<std::u16string> elementFolders_;  // folders from the registry saved for this element
+  std::string accountPasswords_;
 };
 
 }  // namespace zn::backup

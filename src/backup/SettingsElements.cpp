@@ -1,5 +1,6 @@
 #include "backup/SettingsElements.h"
 
+#include "backup/BackupArchive.h"
 #include "foundation/RegistryHelpers.h"
 #include "outlook/LocalisedFolders.h"
 #include "outlook/OfficeKeys.h"
@@ -75,6 +76,10 @@ constexpr std::u16string_view kOptionMissing =
 
 }  // namespace
 
+ElementSource ProfileImageSource(const SettingsContext& context) {
+  return Key(context.profileKey, u"REGISTRY\\PREFS1X1.OLS");
+}
+
 SettingsContext SettingsContextOf(platform::Platform& platform, const BackupJob& job) {
   SettingsContext context;
   context.outlookVersion = job.outlookVersion;
@@ -95,15 +100,15 @@ std::vector<SettingsElement> SettingsElements(const SettingsContext& context) {
   const auto office = [&](std::u16string_view format) { return Filled(format, v); };
   std::vector<SettingsElement> elements;
 
-  SettingsElement accounts{u"CBSave9",
-                           u"Pop3",
-                           u"Speichert Registry-Information der E-Mail-Konten.",
-                           u"Der Registryzweig für die E-Mail-Konten wurde nicht gefunden.",
-                           {Key(context.accountManagerKey, u"REGISTRY\\POP3.OLS"),
-                            Key(context.profileKey, u"REGISTRY\\PREFS1X1.OLS")}};
+  SettingsElement accounts{
+      u"CBSave9",
+      u"Pop3",
+      u"Speichert Registry-Information der E-Mail-Konten.",
+      u"Der Registryzweig für die E-Mail-Konten wurde nicht gefunden.",
+      {Key(context.accountManagerKey, u"REGISTRY\\POP3.OLS"), ProfileImageSource(context)}};
   if (context.accountPasswords)
-    accounts.sources.push_back(
-        Special(SourceKind::AccountPasswords, context.accountManagerKey, u"REGISTRY\\ACCPWDS.OLS"));
+    accounts.sources.push_back(Special(SourceKind::AccountPasswords, context.accountManagerKey,
+                                       std::u16string(kAccountPasswordsEntry)));
   elements.push_back(std::move(accounts));
   elements.push_back({u"CBSave4",
                       u"Signaturen",
@@ -217,7 +222,7 @@ std::vector<SettingsElement> SettingsElements(const SettingsContext& context) {
     // The 1:1 image of the profile: the whole Outlook key and the profile's subtree.
     programSettings.push_back(
         Key(office(u"\\Software\\Microsoft\\Office\\%s\\Outlook"), u"REGISTRY\\PREF_O1x1.OLS"));
-    programSettings.push_back(Key(context.profileKey, u"REGISTRY\\PREFS1X1.OLS"));
+    programSettings.push_back(ProfileImageSource(context));
     option(u"CBSaveOpt1", u"ProgPrefs", u"Speichert Registry-Informationen für Programmeinstellungen.",
            std::move(programSettings));
     option(

@@ -72,4 +72,8 @@ SettingsContext SettingsContextOf(platform::Platform& platform, const BackupJob&
 // Options elements come only with Outlook installed.
 std::vector<SettingsElement> SettingsElements(const SettingsContext& context);
 
+// The profile's whole subtree ("REGISTRY\PREFS1X1.OLS"): the 1:1 image, and what the restore
+// carries the data files and accounts over from.
+ElementSource ProfileImageSource(const SettingsContext& context);
+
 }  // namespace zn::backup

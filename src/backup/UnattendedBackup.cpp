@@ -67,23 +67,20 @@ std::optional<PreparedTaskRun> PrepareTaskRun(platform::Platform& platform, std:
   const outlook::MailProfile profile = ReadProfile(platform, version, task->profileName);
   job.autoArchiveFile = profile.FArchivPST;
 
-  std::vector<std::u16string> listed;
-  for (const auto& file : task->dataFiles) listed.push_back(file.path);
-  const UnattendedDataFiles dataFiles = ChooseUnattendedDataFiles(
-      platform.files, task->allDataFiles,
-      task->allDataFiles ? profile.FDataFile : std::vector<std::u16string>{}, listed);
+  const UnattendedDataFiles dataFiles =
+      ChooseUnattendedDataFiles(platform.files, task->allDataFiles, profile, task->dataFiles);
   if (!dataFiles.missing.empty()) return refuse(dataFiles.Message());
-  for (size_t n = 0; n < dataFiles.files.size(); ++n) {
-    const std::u16string& path = dataFiles.files[n];
-    const std::optional<std::u16string> target = platform.files.SymbolicLinkTarget(path);
-    if (target) job.links.push_back({*target, path});
-    job.dataFiles.push_back({static_cast<int>(n), target.value_or(path)});
+  for (const CommentDataFile& file : dataFiles.files) {
+    const std::optional<std::u16string> target = platform.files.SymbolicLinkTarget(file.path);
+    if (target) job.links.push_back({*target, file.path});
+    job.dataFiles.push_back({file.n, target.value_or(file.path)});
   }
   job.allDataFiles = task->allDataFiles;
   // The own files the user chose to remember go into every scheduled backup as well.
   OwnFileList ownFiles(platform.folders.Path(platform::ShellFolder::Documents));
   if (ownFiles.Load(platform)) job.ownFiles = ownFiles.Entries();
   job.excludeOst = task->noOstFiles;
+  job.closeEdge = task->closeEdge;
 
   BackupSelection selection;
   selection.Offer(DetectElementContext(platform, version));

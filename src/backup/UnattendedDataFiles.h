@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "automation/TaskFile.h"
+#include "backup/ArchiveMetadata.h"
+#include "outlook/MailProfile.h"
 #include "platform/FileSystem.h"
 
 namespace zn::backup {
@@ -17,17 +20,19 @@ inline constexpr std::u16string_view kMissingDataFile =
     u"entfernen und in Zentrova neu festlegen!";
 
 struct UnattendedDataFiles {
-  std::vector<std::u16string> files;  // in order, each once
-  std::u16string missing;             // the first listed file that does not exist; files is then empty
+  // In order, each once, with the number the comment gives it: the profile's numbering with
+  // "AllDataFiles" (CommentDataFileNumber), else the task file's own.
+  std::vector<CommentDataFile> files;
+  std::u16string missing;  // the first listed file that does not exist; files is then empty
   // kMissingDataFile with the missing file; empty when nothing is missing.
   std::u16string Message() const;
 };
 
-// allDataFiles: the task file's "AllDataFiles" "ALL"; profileFiles: the profile's data files as
-// read from the registry (used only then); listedFiles: the task file's "OutlookPST<n>" paths in
-// file order (used otherwise).
+// allDataFiles: the task file's "AllDataFiles" "ALL"; profile: its data files as read from the
+// registry (used only then); listedFiles: the task file's "OutlookPST<n>" in file order (used
+// otherwise).
 UnattendedDataFiles ChooseUnattendedDataFiles(platform::FileSystem& files, bool allDataFiles,
-                                              const std::vector<std::u16string>& profileFiles,
-                                              const std::vector<std::u16string>& listedFiles);
+                                              const outlook::MailProfile& profile,
+                                              const std::vector<automation::TaskDataFile>& listedFiles);
 
 }  // namespace zn::backup

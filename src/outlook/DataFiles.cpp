@@ -30,9 +30,11 @@ class DataFileList {
     profile_.FDataFileRemarks.emplace_back(remark);
     return true;
   }
-  void MoveLastToFront() {
+  // The file just added is the default store's: it goes first.
+  void LastIsDefault() {
     std::swap(profile_.FDataFile.front(), profile_.FDataFile.back());
     std::swap(profile_.FDataFileRemarks.front(), profile_.FDataFileRemarks.back());
+    profile_.FDefaultDataFile = true;
   }
 
  private:
@@ -53,7 +55,7 @@ void ReadStores(ProfileSections& sections, UidLists& lists, std::u16string_view 
         Or(Or(sections.Text(section, layout::kDisplayName), sections.Text(section, layout::kDisplayName8)),
            messages::kOfflineFiles);
     // Only a store that brought its own file can be the default data file.
-    if (files.Add(path, name) && sections.IsDefaultStore(section)) files.MoveLastToFront();
+    if (files.Add(path, name) && sections.IsDefaultStore(section)) files.LastIsDefault();
   }
 }
 
@@ -98,6 +100,7 @@ void ReadDataFiles(platform::Platform& platform, MailProfile& profile, std::u16s
   ProfileSections sections(reg);
   UidLists lists(reg);
   profile.FDataFile.clear();
+  profile.FDefaultDataFile = false;
   profile.FDataFileRemarks.clear();
   profile.FDataFileSize.clear();
   profile.FAnsiFormat.clear();

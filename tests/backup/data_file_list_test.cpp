@@ -19,6 +19,7 @@ class DataFileListTest : public testing::Test {
                           u"C:\\Mail\\klein.pst"};
     profile_.FDataFileRemarks = {u"Persönliche Ordner", u"Weg", u"Verknüpft", u"Klein"};
     profile_.FDataFileSize = {2000000000, 0, 6, 1024};
+    profile_.FDefaultDataFile = true;
   }
   std::vector<DataFileEntry> Build(int version) {
     return BuildDataFileList(fake_.platform, profile_, version, [](std::u16string_view path) {
@@ -55,7 +56,7 @@ TEST_F(DataFileListTest, CommentRecordsTickedPositions) {
   auto files = CommentDataFiles(list);
   ASSERT_EQ(files.size(), 2u);
   EXPECT_EQ(files[0].n, 0);
-  EXPECT_EQ(files[1].n, 2);
+  EXPECT_EQ(files[1].n, 3) << "the profile's numbering: the missing file before it keeps its number";
   EXPECT_EQ(files[1].path, u"C:\\Mail\\klein.pst");
   EXPECT_TRUE(CommentLinks(list).empty());
   list[1].ticked = true;
@@ -67,9 +68,18 @@ TEST_F(DataFileListTest, CommentRecordsTickedPositions) {
   CommentInput in;
   in.dataFiles = files;
   std::string comment = BuildComment(fake_.codePage, in);
-  EXPECT_NE(comment.find("OutlookPST0=C:\\Mail\\Outlook.pst\r\nOutlookPST2=C:\\Mail\\klein.pst\r\n"),
+  EXPECT_NE(comment.find("OutlookPST0=C:\\Mail\\Outlook.pst\r\nOutlookPST3=C:\\Mail\\klein.pst\r\n"),
             std::string::npos);
   EXPECT_EQ(comment.find("OutlookPST1"), std::string::npos);
+}
+
+// Without a default store of its own the profile has no file numbered 0: a restore must not put
+// any of these in the place of the default data file.
+TEST_F(DataFileListTest, WithoutADefaultStoreNoFileIsNumberZero) {
+  profile_.FDefaultDataFile = false;
+  std::vector<int> numbers;
+  for (const auto& file : CommentDataFiles(Build(16))) numbers.push_back(file.n);
+  EXPECT_EQ(numbers, (std::vector<int>{1, 3, 4}));
 }
 
 TEST(ProfileCaptionTest, DecodedNameAndDefaultMark) {

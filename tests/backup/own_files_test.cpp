@@ -71,25 +71,47 @@ TEST(SelectionFile, PerProfileUnderAppData) {
             u"C:\\Users\\Anna\\AppData\\Roaming\\Zentrova\\Büro_ _Haupt__.pref");
 }
 
+using Numbered = std::vector<std::pair<int, std::u16string>>;
+
+Numbered NumberedFiles(const UnattendedDataFiles& chosen) {
+  Numbered files;
+  for (const auto& file : chosen.files) files.emplace_back(file.n, file.path);
+  return files;
+}
+
+// With "ALL" every existing file of the profile, once, under the profile's numbering: the default
+// store's file 0, the others their place in the profile even when files before them are gone.
 TEST(UnattendedDataFilesTest, AllFilesOfTheProfileThatExistOnce) {
   test::FakePlatform fake;
   fake.files.AddFile(u"C:\\Mail\\a.pst", "a");
   fake.files.AddFile(u"C:\\Mail\\b.pst", "b");
-  auto chosen = ChooseUnattendedDataFiles(
-      fake.files, true, {u"C:\\Mail\\b.pst", u"C:\\Mail\\weg.pst", u"c:\\mail\\B.pst", u"C:\\Mail\\a.pst"},
-      {u"C:\\Mail\\gelistet.pst"});
-  EXPECT_EQ(chosen.files, (std::vector<std::u16string>{u"C:\\Mail\\b.pst", u"C:\\Mail\\a.pst"}));
+  outlook::MailProfile profile;
+  profile.FDataFile = {u"C:\\Mail\\b.pst", u"C:\\Mail\\weg.pst", u"c:\\mail\\B.pst", u"C:\\Mail\\a.pst"};
+  profile.FDefaultDataFile = true;
+  auto chosen = ChooseUnattendedDataFiles(fake.files, true, profile, {{0, u"C:\\Mail\\gelistet.pst"}});
+  EXPECT_EQ(NumberedFiles(chosen), (Numbered{{0, u"C:\\Mail\\b.pst"}, {3, u"C:\\Mail\\a.pst"}}));
   EXPECT_EQ(chosen.Message(), u"");
+
+  profile.FDefaultDataFile = false;
+  EXPECT_EQ(NumberedFiles(ChooseUnattendedDataFiles(fake.files, true, profile, {})),
+            (Numbered{{1, u"C:\\Mail\\b.pst"}, {4, u"C:\\Mail\\a.pst"}}))
+      << "without a default store no file is number 0";
+}
+
+TEST(UnattendedDataFilesTest, ListedFilesKeepTheTasksNumbers) {
+  test::FakePlatform fake;
+  fake.files.AddFile(u"C:\\Mail\\a.pst", "a");
+  fake.files.AddFile(u"C:\\Mail\\b.pst", "b");
+  auto listed = ChooseUnattendedDataFiles(
+      fake.files, false, {}, {{2, u"C:\\Mail\\a.pst"}, {-1, u"C:\\Mail\\b.pst"}, {5, u"c:\\mail\\A.pst"}});
+  EXPECT_EQ(NumberedFiles(listed), (Numbered{{2, u"C:\\Mail\\a.pst"}, {6, u"C:\\Mail\\b.pst"}}));
 }
 
 TEST(UnattendedDataFilesTest, AListedFileThatIsGoneStopsTheRun) {
   test::FakePlatform fake;
   fake.files.AddFile(u"C:\\Mail\\a.pst", "a");
-  auto listed = ChooseUnattendedDataFiles(fake.files, false, {}, {u"C:\\Mail\\a.pst"});
-  EXPECT_EQ(listed.files, std::vector<std::u16string>{u"C:\\Mail\\a.pst"});
-
-  auto gone = ChooseUnattendedDataFiles(fake.files, false, {u"C:\\Mail\\a.pst"},
-                                        {u"C:\\Mail\\a.pst", u"C:\\Mail\\weg.pst"});
+  auto gone =
+      ChooseUnattendedDataFiles(fake.files, false, {}, {{0, u"C:\\Mail\\a.pst"}, {1, u"C:\\Mail\\weg.pst"}});
   EXPECT_TRUE(gone.files.empty());
   EXPECT_EQ(
       gone.Message(),

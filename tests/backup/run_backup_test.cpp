@@ -4,15 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 
 #include "archive/ZipReader.h"
 #include "backup/ArchiveMetadata.h"
+#include "backup/BackupArchive.h"
+#include "backup/OwnFilesListFile.h"
 #include "backup/RunBackup.h"
 #include "foundation/SettingKeys.h"
 #include "foundation/SettingsStore.h"
+#include "foundation/regfile/RegFileForm.h"
 #include "support/FakeDpapi.h"
 #include "support/FakePlatform.h"
 #include "support/Printing.h"
+#include "text/Utf.h"
 
 namespace zn::backup {
 namespace {
@@ -83,7 +88,35 @@ struct Fixture {
     const auto& lines = report.Lines();
     return std::find(lines.begin(), lines.end(), line) != lines.end();
   }
+
+  // An entry of the outer archive, found by its file name, and the entries of an inner archive
+  // with their contents.
+  std::string Outer(std::u16string_view fileName) {
+    archive::ZipReader outer(archive::ArchivePorts::Of(fake.platform), state.archivePath);
+    outer.SetPassword("Geheim");
+    const auto found = outer.Find(fileName);
+    return found.empty() ? std::string() : outer.ReadToMemory(found.front());
+  }
+  std::map<std::u16string, std::string> Inner(std::u16string_view fileName) {
+    const std::u16string copy = u"C:\\inner.zip";
+    fake.files.AddFile(copy, Outer(fileName));
+    archive::ZipReader inner(archive::ArchivePorts::Of(fake.platform), copy);
+    std::map<std::u16string, std::string> entries;
+    for (size_t i = 0; i < inner.Entries().size(); ++i)
+      entries[inner.Entries()[i].name] = inner.ReadToMemory(i);
+    return entries;
+  }
+  std::u16string Comment() {
+    archive::ZipReader outer(archive::ArchivePorts::Of(fake.platform), state.archivePath);
+    return fake.codePage.Decode(outer.Comment());
+  }
 };
+
+std::vector<std::u16string> Names(const std::map<std::u16string, std::string>& entries) {
+  std::vector<std::u16string> names;
+  for (const auto& [name, bytes] : entries) names.push_back(name);
+  return names;
+}
 
 TEST(RunBackup, WritesTheSettingsOwnFilesAndDataFilesWithTheComment) {
   Fixture f;
@@ -172,23 +205,167 @@ TEST(RunBackup, SavesTheAccountsSignaturesAndJunkListsOfTheProfile) {
   ASSERT_TRUE(f.Run());
   EXPECT_TRUE(f.state.IsBackupOkay);
 
-  archive::ZipReader outer(archive::ArchivePorts::Of(f.fake.platform), f.state.archivePath);
-  outer.SetPassword("Geheim");
-  const std::u16string inner = u"C:\\Users\\Anna\\AppData\\Local\\Temp\\inner.zip";
-  f.fake.files.AddFile(inner, outer.ReadToMemory(0));
-  archive::ZipReader prefs(archive::ArchivePorts::Of(f.fake.platform), inner);
-  std::vector<std::u16string> names;
-  for (const auto& entry : prefs.Entries()) names.push_back(entry.name);
-  EXPECT_EQ(names, (std::vector<std::u16string>{u"REGISTRY\\POP3.OLS", u"REGISTRY\\PREFS1X1.OLS",
-                                                u"REGISTRY\\ACCPWDS.OLS", u"OUTLOOK\\Signatures\\Anna.htm",
-                                                u"REGISTRY\\JUNK.PUID"}));
+  const auto prefs = f.Inner(u"zntprefs.zip");
+  EXPECT_EQ(Names(prefs),
+            (std::vector<std::u16string>{u"OUTLOOK\\Signatures\\Anna.htm", u"REGISTRY\\JUNK.PUID",
+                                         u"REGISTRY\\POP3.OLS", u"REGISTRY\\PREFS1X1.OLS"}));
+  // The readable passwords never enter the unencrypted settings archive, which lies in the temp
+  // folder while the run goes on: they go straight into the encrypted outer archive.
+  const std::string secret = text::Utf16LeBytes(u"Sommer2024");
+  for (const auto& [name, bytes] : prefs)
+    EXPECT_EQ(bytes.find(secret), std::string::npos) << test::PrintToString(name);
+  EXPECT_NE(f.Outer(kAccountPasswordsEntry).find(secret), std::string::npos);
 
-  const std::u16string comment = f.fake.codePage.Decode(outer.Comment());
+  const std::u16string comment = f.Comment();
   EXPECT_EQ(ReadCommentValue(comment, u"ZNTPrefs", u"Pop3"), u"1");
   EXPECT_EQ(ReadCommentValue(comment, u"ZNTPrefs", u"Signaturen"), u"1");
   EXPECT_EQ(ReadCommentValue(comment, u"ZNTPrefs", u"OptJunk"), u"1");
   EXPECT_EQ(ReadCommentValue(comment, u"ZNTPrefs", u"OneNote"), u"0");  // not installed here
   EXPECT_TRUE(f.Reported(u"Es wurde keine OneNote Installation gefunden!"));
+}
+
+// Word's recent files, Outlook's search catalogue and the profile itself may name files the ANSI
+// code page cannot write: their registry files are kept whole, in the Version 5.00 form, and the
+// comment says they were saved.
+TEST(RunBackup, RegistryNamesOutsideTheCodePageAreSavedWhole) {
+  Fixture f;
+  f.job.profile = u"Jiří";
+  const std::u16string office = u"Software\\Microsoft\\Office\\16.0\\";
+  auto write = [&](const std::u16string& key, const std::u16string& name, const std::u16string& value) {
+    f.fake.registry.CreateKey(platform::RegRoot::CurrentUser, key, platform::kKeyAllAccess)
+        ->WriteValue(name, platform::RegString(value));
+  };
+  write(office + u"Word\\Reading Locations\\Document 0", u"File Path", u"C:\\Angebot Łódź.docx");
+  write(office + u"Outlook\\Search\\Catalog", u"C:\\Daten\\Jiří Novák.pst", u"x");
+  write(office + u"Outlook\\Options", u"Anrede", u"Grüße");
+  write(office + u"Outlook\\Zuletzt", u"Ordner", u"Łódź");
+  write(office + u"Outlook\\Profiles\\Jiří\\0a0d020000000000c000000000000046", u"001e0324", u"Jiří");
+  f.job.elements = {u"CBSave38", u"CBSaveOpt8", u"CBSaveOpt1"};
+  ASSERT_TRUE(f.Run());
+  EXPECT_TRUE(f.state.IsBackupOkay) << test::PrintToString(f.report.Text());
+
+  const auto prefs = f.Inner(u"zntprefs.zip");
+  for (const auto& [entry, text] : {std::pair{u"REGISTRY\\WORD.OLS", u"Angebot Łódź.docx"},
+                                    {u"REGISTRY\\OPT_SEARCH.OLS", u"Jiří Novák.pst"},
+                                    {u"REGISTRY\\PREF_O1x1.OLS", u"Łódź"},
+                                    {u"REGISTRY\\PREFS1X1.OLS", u"Jiří"}}) {
+    SCOPED_TRACE(test::PrintToString(entry));
+    ASSERT_EQ(prefs.count(entry), 1u);
+    const std::u16string file = foundation::DecodeRegFileBytes(prefs.at(entry), f.fake.codePage);
+    EXPECT_TRUE(file.starts_with(foundation::kVersion5Header));
+    EXPECT_NE(file.find(text), std::u16string::npos);
+  }
+  EXPECT_EQ(prefs.at(u"REGISTRY\\PREFS1.OLS").substr(0, 8), "REGEDIT4")
+      << "what the code page holds stays REGEDIT4";
+  const std::u16string comment = f.Comment();
+  EXPECT_EQ(ReadCommentValue(comment, u"Zentrova", u"1x1"), u"1");
+  for (const char16_t* key : {u"WordPrefs", u"OptSearch", u"ProgPrefs"})
+    EXPECT_EQ(ReadCommentValue(comment, u"ZNTPrefs", key), u"1") << test::PrintToString(key);
+}
+
+// The restore takes the data files' entries from the profile's subtree: it goes with every backup
+// of data files, also when neither accounts nor program settings were chosen.
+TEST(RunBackup, TheProfileSubtreeGoesWithTheDataFiles) {
+  for (const bool withDataFiles : {true, false}) {
+    Fixture f;
+    f.fake.registry
+        .CreateKey(
+            platform::RegRoot::CurrentUser,
+            u"Software\\Microsoft\\Office\\16.0\\Outlook\\Profiles\\Büro\\0a0d020000000000c000000000000046",
+            platform::kKeyAllAccess)
+        ->WriteValue(u"001f6700", platform::RegString(kPst));
+    if (!withDataFiles) f.job.dataFiles.clear();
+    ASSERT_TRUE(f.Run());
+    const auto prefs = f.Inner(u"zntprefs.zip");
+    EXPECT_EQ(prefs.count(u"REGISTRY\\PREFS1X1.OLS"), withDataFiles ? 1u : 0u);
+    EXPECT_EQ(ReadCommentValue(f.Comment(), u"Zentrova", u"1x1"), u"0") << "no 1:1 image was chosen";
+  }
+}
+
+// The 1:1 flag of the comment says whether the image was saved, not only whether it was chosen.
+TEST(RunBackup, TheOneToOneFlagNeedsTheSavedImage) {
+  Fixture f;
+  f.job.elements = {u"CBSaveOpt1"};
+  f.fake.registry.Deny(platform::RegRoot::CurrentUser, u"Software\\Microsoft\\Office\\16.0\\Outlook");
+  ASSERT_TRUE(f.Run());
+  EXPECT_FALSE(f.Inner(u"zntprefs.zip").count(u"REGISTRY\\PREF_O1x1.OLS"));
+  EXPECT_EQ(ReadCommentValue(f.Comment(), u"Zentrova", u"1x1"), u"0");
+}
+
+// A chosen file is that file; a chosen folder brings everything below it. A file chosen both ways
+// is stored once.
+TEST(RunBackup, OwnFilesRecurseOnlyIntoChosenFolders) {
+  Fixture f;
+  const std::u16string docs = kDocs;
+  f.fake.files.AddFile(docs + u"Einkaufsliste.txt", "Milch");
+  f.fake.files.AddFile(docs + u"Privat\\Tagebuch\\Einkaufsliste.txt", "privat");
+  f.fake.files.AddFile(docs + u"Briefe\\Alt\\2019.txt", "alt");
+  f.job.ownFiles = {docs + u"Einkaufsliste.txt", docs + u"Briefe\\*.*", docs + u"Briefe\\Antrag.txt"};
+  ASSERT_TRUE(f.Run());
+  const auto files = f.Inner(u"zntfiles.zip");
+  EXPECT_EQ(Names(files), (std::vector<std::u16string>{u"Briefe\\Alt\\2019.txt", u"Briefe\\Antrag.txt",
+                                                       u"Briefe\\Foto.jpg", u"Einkaufsliste.txt"}));
+  EXPECT_EQ(OwnFilesListNames(f.Outer(kOwnFilesListEntry), f.fake.codePage), Names(files));
+  EXPECT_TRUE(f.Reported(u"4 Elemente gesichert."));
+}
+
+// The list of own files is what the restore extracts by: a name the code page lacks must not turn
+// into a '?' wildcard. Lists the code page holds keep their 8-bit form.
+TEST(RunBackup, TheOwnFilesListKeepsEveryCharacter) {
+  for (const std::u16string name : {u"Łódź Beleg.txt", u"Grüße.txt"}) {
+    Fixture f;
+    f.fake.files.AddFile(std::u16string(kDocs) + name, "Beleg");
+    f.job.ownFiles = {std::u16string(kDocs) + name};
+    ASSERT_TRUE(f.Run());
+    const std::string list = f.Outer(kOwnFilesListEntry);
+    EXPECT_EQ(OwnFilesListNames(list, f.fake.codePage), std::vector<std::u16string>{name});
+    EXPECT_EQ(list.starts_with("\xFF\xFE"), name.starts_with(u"Ł")) << test::PrintToString(name);
+  }
+}
+
+// A password the code page cannot carry (a task file's, or any on a system whose conversion fails)
+// must not give an archive without encryption: the run does not start.
+TEST(RunBackup, APasswordThatDoesNotConvertWritesNoArchive) {
+  Fixture f;
+  f.state.password = u"Пароль";
+  EXPECT_FALSE(f.Run());
+  EXPECT_FALSE(f.state.IsBackupOkay);
+  EXPECT_TRUE(f.fake.files.List(kBackupFolder, u"*").empty());
+  ASSERT_EQ(f.fake.prompter.shown().size(), 1u);
+  EXPECT_EQ(
+      f.fake.prompter.shown()[0].text.rfind(u"Das Passwort der Sicherung kann mit der Zeichentabelle", 0),
+      0u);
+  EXPECT_TRUE(f.Reported(f.fake.prompter.shown()[0].text));
+}
+
+// A task's run ends Edge when the task says so ("EDG_CLOSE"), so that the databases Edge keeps
+// open are saved too; otherwise the report says what is missing.
+TEST(RunBackup, ATasksRunEndsEdgeWhenTheTaskSaysSo) {
+  for (const bool closeEdge : {true, false}) {
+    SCOPED_TRACE(closeEdge);
+    Fixture f;
+    f.fake.registry
+        .CreateKey(platform::RegRoot::LocalMachine, u"SOFTWARE\\Clients\\StartMenuInternet\\Microsoft Edge",
+                   platform::kKeyAllAccess)
+        ->WriteValue(u"", platform::RegString(u"Microsoft Edge"));
+    const std::u16string edge = u"C:\\Users\\Anna\\AppData\\Local\\Microsoft\\Edge\\User Data\\";
+    f.fake.files.AddFile(edge + u"Local State", R"({"profile":{"info_cache":{"Default":{"name":"Anna"}}}})");
+    f.fake.files.AddFile(edge + u"Default\\Bookmarks", "{}");
+    f.fake.files.AddFile(edge + u"Default\\History", "sqlite");
+    f.fake.processControl.AddProgram(u"C:\\Program Files (x86)\\Microsoft\\Edge\\Application\\msedge.exe");
+    f.job.elements = {u"CBSave35"};
+    f.job.edgeChromium = true;
+    f.job.closeEdge = closeEdge;
+    ASSERT_TRUE(f.Run());
+    EXPECT_EQ(f.fake.processControl.Running(u"msedge.exe"), !closeEdge);
+    EXPECT_EQ(f.Inner(u"zntprefs.zip").count(u"BROWSER\\EdgeChrome\\Default\\History"), closeEdge ? 1u : 0u)
+        << test::PrintToString(f.report.Text());
+    EXPECT_TRUE(f.Reported(
+        closeEdge ? u"Microsoft Edge wurde für die Sicherung beendet."
+                  : u"Microsoft Edge läuft. Verlauf, Cookies, Anmeldedaten und Sitzungen werden "
+                    u"nur bei geschlossenem Browser gesichert und fehlen daher in dieser Sicherung."))
+        << test::PrintToString(f.report.Text());
+  }
 }
 
 TEST(RunBackup, ALockedDataFileIsAskedAboutAndLeftOutOnCancel) {

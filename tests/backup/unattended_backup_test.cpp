@@ -2,11 +2,14 @@
 // start a run, and a run that writes, tests and places its archive with report and history log.
 #include <gtest/gtest.h>
 
+#include "ProfileFixture.h"
 #include "archive/ZipReader.h"
 #include "automation/TaskFile.h"
 #include "backup/ArchiveMetadata.h"
 #include "backup/HistoryLog.h"
 #include "backup/UnattendedBackup.h"
+#include "outlook/OfficeKeys.h"
+#include "outlook/ProfileLayout.h"
 #include "support/FakePlatform.h"
 #include "support/Printing.h"
 
@@ -104,6 +107,55 @@ TEST(UnattendedBackup, ALinkedDataFileIsSavedAsItsTargetAndRecorded) {
   const std::u16string comment = f.fake.codePage.Decode(reader.Comment());
   EXPECT_EQ(ReadCommentValue(comment, u"DataFiles", u"OutlookPST1"), kTarget);
   EXPECT_EQ(ReadCommentValue(comment, u"mlinkFiles", u"mLinkFile0"), std::u16string(kTarget) + u">" + kLink);
+}
+
+// "OutlookPST0" stands for the profile's default data file: a file keeps its number whatever the
+// task lists and whichever files still exist, and no other file ever becomes number 0.
+TEST(UnattendedBackup, DataFilesKeepTheirNumbersInTheComment) {
+  constexpr char16_t kArchiv[] = u"C:\\Mail\\Archiv.pst";
+  struct Case {
+    const char* label;
+    bool all;
+    std::vector<automation::TaskDataFile> listed;
+    bool defaultMissing;
+    std::vector<std::pair<std::u16string, std::u16string>> comment;  // key, value ("" absent)
+  };
+  const Case cases[] = {
+      {"only the archive listed",
+       false,
+       {{2, kArchiv}},
+       false,
+       {{u"OutlookPST0", u""}, {u"OutlookPST1", u""}, {u"OutlookPST2", kArchiv}}},
+      {"all files", true, {}, false, {{u"OutlookPST0", kPst}, {u"OutlookPST1", kArchiv}}},
+      {"all files, the default one gone", true, {}, true, {{u"OutlookPST0", u""}, {u"OutlookPST1", kArchiv}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    Fixture f;
+    f.fake.files.AddFile(kArchiv, std::string(2000, 'a'));
+    if (c.defaultMissing) f.fake.files.RemoveFile(kPst);
+    test::ProfileFixture profile(f.fake.registry, outlook::ProfilesRoot(u"16") + u"\\Büro");
+    profile.PstStore(u"11111111111111111111111111111111", u"21111111111111111111111111111111", kPst,
+                     u"Persönliche Ordner", true);
+    profile.PstStore(u"12222222222222222222222222222222", u"22222222222222222222222222222222", kArchiv,
+                     u"Archiv", false);
+    profile.List(outlook::layout::kStoreProviders,
+                 {u"12222222222222222222222222222222", u"11111111111111111111111111111111"});
+    automation::TaskFile task;
+    task.profileName = u"Büro";
+    task.allDataFiles = c.all;
+    task.dataFiles = c.listed;
+    task.savePath = u"C:\\Sicherung\\";
+    ASSERT_EQ(automation::WriteTaskFile(f.fake.platform, kTask, task), 0u);
+    UnattendedOptions options;
+    options.outlook.Version = 16;
+    const UnattendedResult result = RunUnattendedBackup(f.fake.platform, kTask, options, f.observer);
+    ASSERT_TRUE(result.okay) << test::PrintToString(result.message);
+    archive::ZipReader reader(archive::ArchivePorts::Of(f.fake.platform), result.archivePath);
+    const std::u16string comment = f.fake.codePage.Decode(reader.Comment());
+    for (const auto& [key, value] : c.comment)
+      EXPECT_EQ(ReadCommentValue(comment, u"DataFiles", key), value) << test::PrintToString(key);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/viewer/ViewerMessages.h"
 #include "backup/ArchiveMetadata.h"
+#include "backup/BackupArchive.h"
 #include "backup/ElementTable.h"
 #include "text/Numbers.h"
 #include "ui/portable/Mnemonic.h"
@@ -28,7 +29,7 @@ void ClearElementPictures(ViewerViewState& state) {
 
 void ReadElementPictures(const archive::ZipReader& reader, std::u16string_view comment, int outlookVersion,
                          ViewerViewState& state) {
-  state.pictures[kPictureIe] = reader.Find(u"iefav.zip", false).empty() ? 0 : 1;
+  state.pictures[kPictureIe] = reader.Find(backup::kFavoritesArchive).empty() ? 0 : 1;
   for (std::u16string_view key : kFlagPictures) state.pictures[std::u16string(key)] = Flag(comment, key);
 
   state.quickAccess2007 = outlookVersion <= kOffice2007Last;

@@ -3,14 +3,13 @@
 #include <algorithm>
 
 #include "backup/ArchiveMetadata.h"
+#include "backup/OwnFilesListFile.h"
 #include "foundation/Paths.h"
 #include "text/Case.h"
-#include "text/Lines.h"
 
 namespace zn::app::viewer {
 namespace {
 
-constexpr char16_t kListEntry[] = u"ZNTFILES.TMP";
 constexpr char16_t kShadowMark[] = u"VolumeShadowCopy";
 
 std::u16string BelowDocuments(std::u16string_view line, std::u16string_view documents) {
@@ -28,7 +27,7 @@ std::u16string BelowDocuments(std::u16string_view line, std::u16string_view docu
 OwnFiles ReadOwnFiles(archive::ZipReader& reader, std::u16string_view comment,
                       const platform::CodePage& codePage) {
   OwnFiles files;
-  const std::vector<size_t> found = reader.Find(kListEntry, false);
+  const std::vector<size_t> found = reader.Find(backup::kOwnFilesListEntry);
   if (found.empty()) return files;
   std::string bytes;
   try {
@@ -43,10 +42,8 @@ OwnFiles ReadOwnFiles(archive::ZipReader& reader, std::u16string_view comment,
   const std::u16string folder = foundation::WithoutBackslash(
       backup::DecodeCommentText(backup::ReadCommentValue(comment, u"UserPaths", u"MyDocsFolder")));
   const std::u16string documents = folder.substr(foundation::DrivePart(folder).size());
-  const std::u16string text = codePage.Decode(bytes);
-  for (std::u16string_view line : text::SplitLines(text)) {
-    if (!line.empty()) files.names.push_back(BelowDocuments(line, documents));
-  }
+  for (const std::u16string& line : backup::OwnFilesListNames(bytes, codePage))
+    files.names.push_back(BelowDocuments(line, documents));
   std::sort(files.names.begin(), files.names.end());
   files.outcome = OwnFilesRead::Read;
   return files;

@@ -10,6 +10,7 @@
 #include "backup/FreeSpaceCheck.h"
 #include "backup/RunPreparation.h"
 #include "backup/SelectionFile.h"
+#include "browsers/BrowserInstalled.h"
 #include "foundation/MessageBox.h"
 #include "foundation/Paths.h"
 #include "foundation/Preferences.h"
@@ -259,8 +260,7 @@ bool WizardFlow::LeaveOfficeBrowserCard() {
       closeEdge_ = Ask(text::Format(msg::kEdgeInAutomation, {foundation::kProductName}),
                        foundation::kBtnYesNo) == platform::kIdYes;
     } else {
-      // The Chromium-based Edge runs as msedge.exe; the old Edge as MicrosoftEdge.exe.
-      const char16_t* edge = selection_.Context().EdgeChromium() ? u"msedge.exe" : u"MicrosoftEdge.exe";
+      const std::u16string_view edge = browsers::EdgeProcessName(selection_.Context().EdgeChromium());
       if (outlook::IsProcessRunning(processes, edge)) {
         if (Ask(msg::kCloseEdge, foundation::kBtnYesNo) == platform::kIdYes)
           outlook::KillProcessByName(processes, edge);

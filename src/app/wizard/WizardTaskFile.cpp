@@ -12,10 +12,9 @@ automation::TaskFile WizardTaskFile(platform::Platform& platform, const WizardSe
   task.profileName = selection.profile.ProfilName;
   task.allDataFiles = allDataFiles;
   // A symbolic link is kept as the profile names it; the unattended run follows it again.
-  for (size_t n = 0; !allDataFiles && n < selection.dataFiles.size(); ++n) {
-    const backup::DataFileEntry& entry = selection.dataFiles[n];
-    if (entry.ticked)
-      task.dataFiles.push_back({static_cast<int>(n), entry.linkPath.empty() ? entry.path : entry.linkPath});
+  for (const backup::DataFileEntry& entry : selection.dataFiles) {
+    if (!allDataFiles && entry.ticked)
+      task.dataFiles.push_back({entry.number, entry.linkPath.empty() ? entry.path : entry.linkPath});
   }
   task.tempPath = foundation::ExpandPath(platform.system, selection.tempFolder, true);
   task.savePath = foundation::ExpandPath(platform.system, selection.backupFolder, true);
