@@ -45,6 +45,10 @@ constexpr Setting kSettings[] = {
     {u"Excel\\Options", u"AutoRecoverTime", u"", 10},
     {u"Excel\\Options", u"Font", u"Calibri,11", 0},
     {u"Excel\\Options", u"DefSheets", u"", 1},
+    // Names the ANSI code page lacks, as users give them: a recent Word document and a data file
+    // in Outlook's search catalogue.
+    {u"Word\\Reading Locations\\Document 0", u"File Path", u"C:\\Users\\Public\\Angebot Łódź.docx", 0},
+    {u"Outlook\\Search\\Catalog", u"C:\\Daten\\Jiří Novák.pst", u"Jiří Novák", 0},
 };
 
 }  // namespace

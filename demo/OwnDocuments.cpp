@@ -28,10 +28,13 @@ void WriteOwnDocuments(DemoWriter& out, const DemoLayout& layout) {
   out.File(docs + u"Urlaub Gardasee.jpg", Photo(96 * 1024));
   out.Text(docs + u"Steuer 2025\\Belege.txt", u"Handwerkerrechnung 412,50 EUR\r\nSpende 50,00 EUR\r\n");
   out.Text(docs + u"Steuer 2025\\Fahrtkosten.csv", u"Datum;Ziel;km\r\n03.02.2025;Kunde Nord;84\r\n");
+  out.Text(docs + u"Łódź Beleg.txt", u"Hotel Łódź, 2 Nächte\r\n");
+  // Of the same name as a chosen file, but not chosen itself.
+  out.Text(docs + u"Privat\\Einkaufsliste.txt", u"Geschenke\r\n");
 
   // The user chose these for every backup and had them remembered.
   backup::OwnFileList chosen(docs);
-  chosen.AddFiles({docs + u"Einkaufsliste.txt", docs + u"Urlaub Gardasee.jpg"});
+  chosen.AddFiles({docs + u"Einkaufsliste.txt", docs + u"Urlaub Gardasee.jpg", docs + u"Łódź Beleg.txt"});
   chosen.AddFolder(docs + u"Steuer 2025");
   if (chosen.Save(out.platform()) != 0)
     out.Problem(u"Die Liste der eigenen Dateien konnte nicht geschrieben werden.");

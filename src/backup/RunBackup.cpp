@@ -19,6 +19,7 @@
 #include "browsers/BrowserBackup.h"
 #include "browsers/BrowserInstalled.h"
 #include "browsers/ChromiumUserData.h"
+#include "browsers/FirefoxProfiles.h"
 #include "browsers/OperaLocations.h"
 #include "foundation/DateFormat.h"
 #include "foundation/FileProbes.h"
@@ -584,6 +585,10 @@ CommentInput BackupRun::CommentInputFor() const {
   if (!job_.autoArchiveFile.empty() && platform_.files.FileExists(job_.autoArchiveFile))
     input.autoArchiveFile = job_.autoArchiveFile;
   input.edgeChromium = job_.edgeChromium;
+  // The restore pairs Firefox's profiles by these, so that no profile's bookmarks and logins land
+  // in another one.
+  for (auto& [name, path] : browsers::FirefoxProfileNames(platform_, browsers::FirefoxProfilesIni(platform_)))
+    input.firefoxProfiles.push_back({std::move(name), std::move(path)});
   for (const auto& [key, status] : statuses_) input.statuses[key] = static_cast<ElementStatus>(status);
   return input;
 }

@@ -188,7 +188,8 @@ std::vector<SettingsElement> SettingsElements(const SettingsContext& context) {
        u"Speichert RSS-Feeds in Outlook.",
        u"Keine RSS-Feeds gefunden.",
        {Files(ShellFolder::LocalAppData, u"Microsoft\\Outlook\\", u"*.obi", false, u"OUTLOOK\\Feeds\\")}});
-  // Stored with their path below the roaming application data, where the restore puts them.
+  // Dictionaries and templates are stored with their path below the roaming application data:
+  // the restore puts their folders back below it.
   elements.push_back({u"CBSave29",
                       u"Dicts",
                       u"Speichert Benutzerwörterbücher.",
@@ -202,7 +203,7 @@ std::vector<SettingsElement> SettingsElements(const SettingsContext& context) {
                       u"Speichert E-Mail-Vorlagen.",
                       u"Keine E-Mail-Vorlagen gefunden.",
                       {Files(ShellFolder::RoamingAppData, u"Microsoft\\Templates\\", u"*.oft", true,
-                             u"OUTLOOK\\Templates\\")}});
+                             u"OUTLOOK\\Templates\\Microsoft\\Templates\\")}});
 
   if (outlookVersion > 0) {
     const auto option = [&](const char16_t* box, const char16_t* key, const char16_t* title,

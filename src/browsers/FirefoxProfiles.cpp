@@ -15,7 +15,7 @@ namespace zn::browsers {
 namespace {
 
 struct FirefoxProfile {
-  std::u16string name, path, isRelative, isDefault;
+  std::u16string name, path, isRelative, isDefault;  // path as written
 };
 
 std::u16string Backslashes(std::u16string text) {
@@ -40,7 +40,7 @@ std::vector<FirefoxProfile> ReadProfiles(platform::Platform& platform, std::u16s
     std::u16string section = u"Profile" + text::IntText(n);
     if (ini.Keys(section).empty()) break;
     auto get = [&](std::u16string_view key) { return ini.Get(section, key).value_or(u""); };
-    profiles.push_back({get(u"Name"), Backslashes(get(u"Path")), get(u"IsRelative"), get(u"Default")});
+    profiles.push_back({get(u"Name"), get(u"Path"), get(u"IsRelative"), get(u"Default")});
   }
   return profiles;
 }
@@ -52,12 +52,23 @@ std::u16string FirefoxFolder(platform::Platform& platform) {
          u"Mozilla\\Firefox\\";
 }
 
+std::u16string FirefoxProfilesIni(platform::Platform& platform) {
+  return FirefoxFolder(platform) + u"profiles.ini";
+}
+
+std::vector<FirefoxProfileName> FirefoxProfileNames(platform::Platform& platform,
+                                                    std::u16string_view profilesIni) {
+  std::vector<FirefoxProfileName> names;
+  for (const auto& p : ReadProfiles(platform, profilesIni)) names.push_back({p.name, p.path});
+  return names;
+}
+
 std::vector<std::u16string> FirefoxProfileList(platform::Platform& platform, std::u16string_view profilesIni,
                                                std::u16string_view separator) {
   std::vector<std::u16string> lines;
   const std::u16string sep(separator);
   for (const auto& p : ReadProfiles(platform, profilesIni)) {
-    lines.push_back(p.name + sep + p.path + sep + p.isRelative + sep + p.isDefault);
+    lines.push_back(p.name + sep + Backslashes(p.path) + sep + p.isRelative + sep + p.isDefault);
   }
   return lines;
 }
@@ -67,7 +78,7 @@ std::vector<std::u16string> FirefoxProfileFolders(platform::Platform& platform,
   std::u16string iniFolder(profilesIni.substr(0, profilesIni.find_last_of(u'\\') + 1));
   std::vector<std::u16string> folders;
   for (const auto& p : ReadProfiles(platform, profilesIni)) {
-    std::u16string folder = p.isRelative == u"1" ? iniFolder + p.path : p.path;
+    std::u16string folder = p.isRelative == u"1" ? iniFolder + Backslashes(p.path) : Backslashes(p.path);
     folder = foundation::ExpandPath(platform.system, folder, true);
     bool known = std::any_of(folders.begin(), folders.end(),
                              [&](const std::u16string& f) { return text::EqualsNoCase(f, folder); });

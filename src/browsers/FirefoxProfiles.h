@@ -16,6 +16,15 @@ inline constexpr char16_t kLoginsFile[] = u"logins.json";
 
 // The roaming application-data folder + "Mozilla\Firefox\".
 std::u16string FirefoxFolder(platform::Platform& platform);
+// FirefoxFolder + "profiles.ini".
+std::u16string FirefoxProfilesIni(platform::Platform& platform);
+
+struct FirefoxProfileName {
+  std::u16string name;
+  std::u16string path;  // as profiles.ini writes it ("Profiles/ab12.default-release")
+};
+std::vector<FirefoxProfileName> FirefoxProfileNames(platform::Platform& platform,
+                                                    std::u16string_view profilesIni);
 
 // One line per profile: Name + separator + Path ("/" turned into "\") + separator + IsRelative
 // + separator + Default.

@@ -263,6 +263,29 @@ TEST(RunBackup, RegistryNamesOutsideTheCodePageAreSavedWhole) {
     EXPECT_EQ(ReadCommentValue(comment, u"ZNTPrefs", key), u"1") << test::PrintToString(key);
 }
 
+// The restore pairs Firefox profiles by the comment's "Profile<n>" sections: a real run writes them
+// from Firefox's profiles.ini, whatever else is chosen.
+TEST(RunBackup, TheCommentListsFirefoxsProfiles) {
+  Fixture f;
+  f.fake.files.AddFile(
+      u"C:\\Users\\Anna\\AppData\\Roaming\\Mozilla\\Firefox\\profiles.ini",
+      "[General]\r\nStartWithLastProfile=1\r\n\r\n"
+      "[Profile0]\r\nName=default-release\r\nIsRelative=1\r\nPath=Profiles/ab12.default-release\r\n"
+      "Default=1\r\n\r\n"
+      "[Profile1]\r\nName=Arbeit \xC5\x81\xC3\xB3"
+      "d\xC5\xBA\r\nIsRelative=0\r\nPath=D:\\Firefox\\Arbeit\r\n");
+  ASSERT_TRUE(f.Run());
+  const std::u16string comment = f.Comment();
+  const auto value = [&](const char16_t* section, const char16_t* key) {
+    return DecodeCommentText(ReadCommentValue(comment, section, key));
+  };
+  EXPECT_EQ(value(u"Profile0", u"Name"), u"default-release");
+  EXPECT_EQ(value(u"Profile0", u"Path"), u"Profiles/ab12.default-release");
+  EXPECT_EQ(value(u"Profile1", u"Name"), u"Arbeit Łódź");
+  EXPECT_EQ(value(u"Profile1", u"Path"), u"D:\\Firefox\\Arbeit");
+  EXPECT_EQ(comment.find(u"[Profile2]"), std::u16string::npos);
+}
+
 // The restore takes the data files' entries from the profile's subtree: it goes with every backup
 // of data files, also when neither accounts nor program settings were chosen.
 TEST(RunBackup, TheProfileSubtreeGoesWithTheDataFiles) {

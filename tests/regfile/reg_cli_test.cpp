@@ -63,6 +63,29 @@ TEST_F(RegCli, ExportsAndImportsAKey) {
   EXPECT_EQ(temp_.Read(u"kurz.reg"), expected);
 }
 
+// A name the code page lacks fails the REGEDIT4 export; with --unicode the key goes through the
+// Version 5.00 form and comes back whole.
+TEST_F(RegCli, UnicodeExportCarriesWhatRegedit4Cannot) {
+  test::WriteValues(reg_, RegRoot::CurrentUser, base_ / u"Łódź", {{u"Jiří", RegString(u"Novák Żółw")}});
+  const std::u16string key = u"HKCU\\" + (base_ / u"Łódź");
+  test::ChildResult refused = Cli(u"reg export " + Quoted(key) + u" " + Quoted(temp_ / u"ansi.reg"));
+  EXPECT_EQ(refused.exitCode, 1) << refused.output;
+  EXPECT_NE(refused.output.find("text cannot be written in code page 1252"), std::string::npos)
+      << refused.output;
+
+  test::ChildResult exported = Cli(u"reg export --unicode " + Quoted(key) + u" " + Quoted(temp_ / u"u.reg"));
+  EXPECT_EQ(exported.exitCode, 0) << exported.output;
+  const std::string file = temp_.Read(u"u.reg");
+  ASSERT_EQ(file.substr(0, 2), "\xFF\xFE");
+  const std::u16string content =
+      test::ReplaceAll<char16_t>(text::FromUtf16Le(file.substr(2)), u"\\Łódź]", u"\\Ziel]");
+  temp_.Write(u"ziel.reg", text::Utf16FileBytes(content));
+  test::ChildResult imported = Cli(u"reg import " + Quoted(temp_ / u"ziel.reg"));
+  EXPECT_EQ(imported.exitCode, 0) << imported.output;
+  EXPECT_EQ(test::ReadTree(reg_, RegRoot::CurrentUser, base_ / u"Ziel"),
+            test::ReadTree(reg_, RegRoot::CurrentUser, base_ / u"Łódź"));
+}
+
 TEST_F(RegCli, FailedOperationsExitWithOne) {
   ASSERT_NE(reg_.CreateKey(RegRoot::CurrentUser, base_.path(), kKeyAllAccess), nullptr);
   temp_.Write(u"kaputt.reg", "REGEDIT4\r\n[HKEY_CURRENT_USER\\Software\\ZentrovaTests\\nie]\r\nHallo\r\n");
@@ -92,7 +115,8 @@ TEST_F(RegCli, FailedOperationsExitWithOne) {
 TEST_F(RegCli, BadUsageExitsWithTwo) {
   const std::pair<std::u16string, std::string> cases[] = {
       {u"", "Aufruf: zentrova-cli BEFEHL"},
-      {u"reg", "Aufruf:\r\n  reg export SCHLÜSSEL DATEI\r\n"},
+      {u"reg", "Aufruf:\r\n  reg export [--unicode] SCHLÜSSEL DATEI\r\n"},
+      {u"reg export --unicode HKCU\\Software", "Ungültiger Schlüssel: --unicode\r\n"},
       {u"reg export HKCU\\Software", "Aufruf:\r\n"},
       {u"reg import", "Aufruf:\r\n"},
       {u"reg import a.reg b.reg", "Aufruf:\r\n"},
