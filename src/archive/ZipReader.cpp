@@ -151,8 +151,10 @@ OperationResult ZipReader::Test(const std::vector<std::u16string>& masks) {
 
 OperationResult ZipReader::Extract(const ExtractOptions& options) {
   OperationResult result;
-  EachWithAnswers(FindAll(options.masks, options.recursive), result,
-                  [&](const EntryInfo& entry) { ExtractOne(entry, options, result); });
+  for (size_t i : options.entries)
+    if (i >= entries_.size()) Fail(ErrorCode::InvalidArgument);
+  EachWithAnswers(options.entries.empty() ? FindAll(options.masks, options.recursive) : options.entries,
+                  result, [&](const EntryInfo& entry) { ExtractOne(entry, options, result); });
   return result;
 }
 

@@ -37,6 +37,8 @@ using ExtractNameHook = std::function<bool(const EntryInfo& entry, ExtractTarget
 struct ExtractOptions {
   std::u16string baseFolder;
   std::vector<std::u16string> masks{u"*.*"};
+  // When not empty, exactly these entries (indexes into Entries()); the masks are then not used.
+  std::vector<size_t> entries;
   bool recursive = true;
   bool createFolders = true;
   Overwrite overwrite = Overwrite::Always;

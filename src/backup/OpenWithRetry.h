@@ -14,7 +14,13 @@ namespace zn::backup {
 inline constexpr uint32_t kOpenRetryStepMs = 100;
 inline constexpr uint32_t kOpenRetryLimitMs = 3000;
 
+// "FEHLER! Die Datei %s konnte nicht zur weiteren Verarbeitung geöffnet werden!"
+std::u16string OpenFailureText(std::u16string_view archivePath);
+
 // The opened archive; null (with status and report line) when it cannot be opened in time.
+std::unique_ptr<archive::ZipReader> OpenWithRetry(platform::Platform& platform, BackupReport& report,
+                                                  RunObserver& observer, std::u16string_view archivePath,
+                                                  archive::ArchiveEvents* events = nullptr);
 std::unique_ptr<archive::ZipReader> OpenWithRetry(AfterRunContext& run, std::u16string_view archivePath,
                                                   archive::ArchiveEvents* events = nullptr);
 

@@ -182,8 +182,12 @@ void TExRegistry::ImportRegFile(std::u16string_view fileName) {
 }
 
 void TExRegistry::ImportRegFile(std::u16string_view fileName, const std::string& stream) {
+  ImportRegText(fileName, DecodeRegFileBytes(stream, codePage_));
+}
+
+void TExRegistry::ImportRegText(std::u16string_view fileName, std::u16string_view text) {
   ImportSink sink(*this);
-  ParseRegFile(stream, fileName, codePage_, sink);
+  ParseRegText(text, fileName, codePage_, sink);
 }
 
 void TExRegistry::CopyKeyFromReg(std::u16string_view key, TExRegistry& otherReg, bool deleteSource) {

@@ -63,6 +63,8 @@ class TExRegistry {
   // the root (on the same machine) and the current key, so the text's last key stays current.
   void ImportRegFile(std::u16string_view fileName);
   void ImportRegFile(std::u16string_view fileName, const std::string& stream);
+  // The same for a file's text (DecodeRegFileBytes), for callers that change it first.
+  void ImportRegText(std::u16string_view fileName, std::u16string_view text);
 
   // Copies the subtree key below otherReg's current key to the same relative path below this
   // object's current key: values with their raw type and data, then each subkey. With

@@ -1,0 +1,38 @@
+#pragma once
+// What every step of a restore works with: the ports, the session, the report and the observer of
+// the restore card (the same report and observer a backup run uses).
+
+#include <string>
+#include <string_view>
+
+#include "backup/BackupReport.h"
+#include "backup/RunObserver.h"
+#include "foundation/MessageBox.h"
+#include "platform/Platform.h"
+#include "restore/RestoreSession.h"
+
+namespace zn::restore {
+
+struct RestoreContext {
+  platform::Platform& platform;
+  RestoreSession& session;
+  backup::BackupReport& report;
+  backup::RunObserver& observer;
+
+  // An error message box with the product name as caption.
+  void ShowError(std::u16string_view text) {
+    foundation::ShowMessageBox(platform.prompter, std::u16string(text), foundation::kProductName,
+                               foundation::kMsgError, foundation::kBtnOk);
+  }
+  void ReportAndShow(std::u16string_view text) {
+    report.Add(text);
+    ShowError(text);
+  }
+  void Picture(std::u16string_view key, int picture) { observer.ElementPicture(key, picture); }
+  void Status(std::u16string_view text) { observer.Status(text); }
+};
+
+// "Datei(en) %s konnte(n) nicht wiederhergestellt werden!"
+std::u16string NotRestoredText(std::u16string_view what);
+
+}  // namespace zn::restore
