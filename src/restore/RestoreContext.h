@@ -13,11 +13,22 @@
 
 namespace zn::restore {
 
+// The folder choices a restore may need from the user (another folder for a data file whose drive
+// is missing, a folder for exported junk-mail lists). The wizard opens its folder dialog; the
+// console answers from its options or cancels.
+class FolderChooser {
+ public:
+  virtual ~FolderChooser() = default;
+  // The chosen folder with trailing backslash; empty when the user cancelled.
+  virtual std::u16string ChooseFolder(std::u16string_view title, std::u16string_view startFolder) = 0;
+};
+
 struct RestoreContext {
   platform::Platform& platform;
   RestoreSession& session;
   backup::BackupReport& report;
   backup::RunObserver& observer;
+  FolderChooser& folders;
 
   // An error message box with the product name as caption.
   void ShowError(std::u16string_view text) {
