@@ -587,8 +587,8 @@ CommentInput BackupRun::CommentInputFor() const {
   input.edgeChromium = job_.edgeChromium;
   // The restore pairs Firefox's profiles by these, so that no profile's bookmarks and logins land
   // in another one.
-  for (auto& [name, path] : browsers::FirefoxProfileNames(platform_, browsers::FirefoxProfilesIni(platform_)))
-    input.firefoxProfiles.push_back({std::move(name), std::move(path)});
+  for (auto& profile : browsers::FirefoxProfileNames(platform_, browsers::FirefoxProfilesIni(platform_)))
+    input.firefoxProfiles.push_back({std::move(profile.name), std::move(profile.path)});
   for (const auto& [key, status] : statuses_) input.statuses[key] = static_cast<ElementStatus>(status);
   return input;
 }

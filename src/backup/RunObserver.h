@@ -1,6 +1,6 @@
 #pragma once
-// What a backup run shows while it works: the wizard's backup card binds to it, the console
-// companion prints it. Every call comes from the thread that runs the backup.
+// What a backup or restore run shows while it works: the wizards' run cards bind to it, the
+// console companion prints it. Every call comes from the thread that runs.
 
 #include <string>
 #include <string_view>
@@ -30,6 +30,9 @@ class RunObserver {
   virtual void Notification(std::u16string_view text) { (void)text; }
   // Gives waiting loops a chance to process window messages; true when the user cancelled.
   virtual bool KeepResponsive() { return false; }
+  // The overview scrolls along with a restore: to this many logical pixels (96 per inch), or to its
+  // end for -1.
+  virtual void OverviewScroll(int logicalPixels) { (void)logicalPixels; }
 };
 
 }  // namespace zn::backup

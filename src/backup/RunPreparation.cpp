@@ -28,9 +28,13 @@ void DescribeComputer(platform::System& system, const outlook::TOutlookInstall& 
   job.outlookVersion = outlook.Version;
   job.outlookName = outlook.Name;
   job.outlookBit = outlook.NameAndBit.substr(std::min(outlook.Name.size(), outlook.NameAndBit.size()));
+  job.windowsText = WindowsText(system);
+}
+
+std::u16string WindowsText(platform::System& system) {
   const platform::OsVersion v = system.Version();
-  job.windowsText = u"Windows " + text::IntText(v.major) + u"." + text::IntText(v.minor) + u" (Build " +
-                    text::IntText(v.build) + u")";
+  return u"Windows " + text::IntText(v.major) + u"." + text::IntText(v.minor) + u" (Build " +
+         text::IntText(v.build) + u")";
 }
 
 void TakeElements(const BackupSelection& selection, BackupJob& job) {

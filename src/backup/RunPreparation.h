@@ -21,6 +21,8 @@ ElementContext DetectElementContext(platform::Platform& platform, int outlookVer
 
 // The Outlook in use and the Windows version, as the report's header shows them.
 void DescribeComputer(platform::System& system, const outlook::TOutlookInstall& outlook, BackupJob& job);
+// The Windows version as reports show it ("Windows 10.0 (Build 19045)").
+std::u16string WindowsText(platform::System& system);
 
 // The boxes the run saves (ticked and enabled) and the browser facts the comment records.
 void TakeElements(const BackupSelection& selection, BackupJob& job);

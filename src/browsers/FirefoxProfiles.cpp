@@ -45,6 +45,13 @@ std::vector<FirefoxProfile> ReadProfiles(platform::Platform& platform, std::u16s
   return profiles;
 }
 
+std::u16string FolderOf(platform::Platform& platform, std::u16string_view profilesIni,
+                        const FirefoxProfile& p) {
+  const std::u16string iniFolder(profilesIni.substr(0, profilesIni.find_last_of(u'\\') + 1));
+  const std::u16string folder = p.isRelative == u"1" ? iniFolder + Backslashes(p.path) : Backslashes(p.path);
+  return foundation::ExpandPath(platform.system, folder, true);
+}
+
 }  // namespace
 
 std::u16string FirefoxFolder(platform::Platform& platform) {
@@ -59,7 +66,8 @@ std::u16string FirefoxProfilesIni(platform::Platform& platform) {
 std::vector<FirefoxProfileName> FirefoxProfileNames(platform::Platform& platform,
                                                     std::u16string_view profilesIni) {
   std::vector<FirefoxProfileName> names;
-  for (const auto& p : ReadProfiles(platform, profilesIni)) names.push_back({p.name, p.path});
+  for (const auto& p : ReadProfiles(platform, profilesIni))
+    names.push_back({p.name, p.path, FolderOf(platform, profilesIni, p)});
   return names;
 }
 
@@ -75,11 +83,9 @@ std::vector<std::u16string> FirefoxProfileList(platform::Platform& platform, std
 
 std::vector<std::u16string> FirefoxProfileFolders(platform::Platform& platform,
                                                   std::u16string_view profilesIni) {
-  std::u16string iniFolder(profilesIni.substr(0, profilesIni.find_last_of(u'\\') + 1));
   std::vector<std::u16string> folders;
   for (const auto& p : ReadProfiles(platform, profilesIni)) {
-    std::u16string folder = p.isRelative == u"1" ? iniFolder + Backslashes(p.path) : Backslashes(p.path);
-    folder = foundation::ExpandPath(platform.system, folder, true);
+    const std::u16string folder = FolderOf(platform, profilesIni, p);
     bool known = std::any_of(folders.begin(), folders.end(),
                              [&](const std::u16string& f) { return text::EqualsNoCase(f, folder); });
     if (!folder.empty() && !known) folders.push_back(folder);

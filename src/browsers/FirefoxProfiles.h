@@ -21,7 +21,8 @@ std::u16string FirefoxProfilesIni(platform::Platform& platform);
 
 struct FirefoxProfileName {
   std::u16string name;
-  std::u16string path;  // as profiles.ini writes it ("Profiles/ab12.default-release")
+  std::u16string path;    // as profiles.ini writes it ("Profiles/ab12.default-release")
+  std::u16string folder;  // the profile folder, relative paths resolved, with trailing backslash
 };
 std::vector<FirefoxProfileName> FirefoxProfileNames(platform::Platform& platform,
                                                     std::u16string_view profilesIni);

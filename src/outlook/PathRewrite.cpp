@@ -78,9 +78,11 @@ std::vector<std::u16string> SortedSubKeys(const platform::RegistryKey& key) {
   return names;
 }
 
-void RewriteSection(platform::Registry& registry, const std::u16string& path, const Rewrite& r) {
+// The number of values rewritten below path.
+size_t RewriteSection(platform::Registry& registry, const std::u16string& path, const Rewrite& r) {
   auto key = registry.OpenKey(platform::RegRoot::CurrentUser, path, platform::kKeyRead);
-  if (!key) return;
+  if (!key) return 0;
+  size_t rewritten = 0;
   auto values = key->Values();
   std::sort(values.begin(), values.end(),
             [](const auto& a, const auto& b) { return text::CompareNoCase(a.first, b.first) < 0; });
@@ -88,21 +90,25 @@ void RewriteSection(platform::Registry& registry, const std::u16string& path, co
     auto changed = Rewritten(value, r);
     if (!changed) continue;
     auto writable = registry.OpenKey(platform::RegRoot::CurrentUser, path, platform::kKeyWrite);
-    if (writable) writable->WriteValue(name, *changed);
+    if (writable && writable->WriteValue(name, *changed)) ++rewritten;
   }
-  for (const auto& child : SortedSubKeys(*key)) RewriteSection(registry, KeyPath(path, child), r);
+  for (const auto& child : SortedSubKeys(*key))
+    rewritten += RewriteSection(registry, KeyPath(path, child), r);
+  return rewritten;
 }
 
 }  // namespace
 
-void ChangePSTinRegistryV5(platform::Registry& registry, std::u16string_view key, std::u16string_view oldPath,
-                           std::u16string_view newPath) {
-  if (oldPath.empty()) return;
+size_t ChangePSTinRegistryV5(platform::Registry& registry, std::u16string_view key,
+                             std::u16string_view oldPath, std::u16string_view newPath) {
+  if (oldPath.empty()) return 0;
   auto top = registry.OpenKey(platform::RegRoot::CurrentUser, key, platform::kKeyRead);
-  if (!top) return;
+  if (!top) return 0;
   Rewrite r{std::u16string(oldPath), std::u16string(newPath), foundation::HexEncodeUnicode(oldPath),
             foundation::HexEncodeLatin1(oldPath)};
-  for (const auto& child : SortedSubKeys(*top)) RewriteSection(registry, KeyPath(key, child), r);
+  size_t rewritten = 0;
+  for (const auto& child : SortedSubKeys(*top)) rewritten += RewriteSection(registry, KeyPath(key, child), r);
+  return rewritten;
 }
 
 }  // namespace zn::outlook

@@ -16,13 +16,14 @@ namespace {
 constexpr std::u16string_view kOfficeKey = u"Software\\Microsoft\\Office\\";
 constexpr std::u16string_view kImported = u"Datei erfolgreich in Registry eingespielt.";
 
+}  // namespace
+
 std::u16string ReplaceAll(std::u16string text, std::u16string_view from, std::u16string_view to) {
+  if (from.empty()) return text;
   for (size_t at = text.find(from); at != std::u16string::npos; at = text.find(from, at + to.size()))
     text.replace(at, from.size(), to);
   return text;
 }
-
-}  // namespace
 
 std::optional<std::u16string> RegistryFileText(RestoreContext& run, RestoreArchive& archive,
                                                std::u16string_view name, bool& failed) {
@@ -89,11 +90,17 @@ bool ImportRegistryText(RestoreContext& run, std::u16string_view name, std::u16s
   return true;
 }
 
-void RestoreRegistryFile(RestoreContext& run, RestoreArchive& archive, std::u16string_view pictureKey,
+bool RestoreRegistryFile(RestoreContext& run, RestoreArchive& archive, std::u16string_view pictureKey,
                          std::u16string_view title, bool rewrite, std::u16string_view name) {
+  return RestoreRegistryFile(run, archive, pictureKey, title, rewrite, name, {});
+}
+
+bool RestoreRegistryFile(RestoreContext& run, RestoreArchive& archive, std::u16string_view pictureKey,
+                         std::u16string_view title, bool rewrite, std::u16string_view name,
+                         const std::function<std::u16string(std::u16string)>& change) {
   if (archive.Find(name).empty()) {
     run.Picture(pictureKey, 1);
-    return;
+    return true;
   }
   run.report.Add({});
   run.report.Add(title);
@@ -101,15 +108,17 @@ void RestoreRegistryFile(RestoreContext& run, RestoreArchive& archive, std::u16s
   const std::optional<std::u16string> original = RegistryFileText(run, archive, name, failed);
   if (!original || !InScope(run, name, *original)) {
     run.Picture(pictureKey, 0);
-    return;
+    return false;
   }
   std::u16string text = *original;
   if (rewrite && !run.session.cur.empty()) text = RewriteOfficeVersion(text, run.session.cur);
   if (text::EqualsNoCase(name, u"PREF_O1x1.OLS") && run.session.Cur() > 14)
     text = WithoutProfileSections(text, run.session.cur);
+  if (change) text = change(std::move(text));
   ImportRegistryText(run, name, text);
   run.report.Add(kImported);
   run.Picture(pictureKey, 1);
+  return true;
 }
 
 }  // namespace zn::restore

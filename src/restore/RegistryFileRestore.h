@@ -3,6 +3,7 @@
 // version rewritten to the one in use, checked against the keys its element covers and imported
 // below HKEY_CURRENT_USER.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,8 +33,15 @@ bool InScope(RestoreContext& run, std::u16string_view name, std::u16string_view 
 bool ImportRegistryText(RestoreContext& run, std::u16string_view name, std::u16string_view text);
 
 // The whole step for one element's file: picture 1 when the archive has no such file, else 1
-// after the import or 0 when it could not be read or was refused.
-void RestoreRegistryFile(RestoreContext& run, RestoreArchive& archive, std::u16string_view pictureKey,
+// after the import or 0 (and false) when it could not be read or was refused.
+bool RestoreRegistryFile(RestoreContext& run, RestoreArchive& archive, std::u16string_view pictureKey,
                          std::u16string_view title, bool rewrite, std::u16string_view name);
+// The same with a change of the text of its own after the check (and after the version rewrite).
+bool RestoreRegistryFile(RestoreContext& run, RestoreArchive& archive, std::u16string_view pictureKey,
+                         std::u16string_view title, bool rewrite, std::u16string_view name,
+                         const std::function<std::u16string(std::u16string)>& change);
+
+// Every occurrence of from replaced by to.
+std::u16string ReplaceAll(std::u16string text, std::u16string_view from, std::u16string_view to);
 
 }  // namespace zn::restore

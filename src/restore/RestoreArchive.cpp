@@ -102,7 +102,14 @@ Extracted RestoreArchive::Extract(const std::vector<size_t>& entries, const std:
     }
     return true;
   };
-  events_.SetTargetFolder(baseFolder);
+  return ExtractWith(options, baseFolder);
+}
+
+Extracted RestoreArchive::ExtractWith(const archive::ExtractOptions& options,
+                                      const std::u16string& targetFolder) {
+  Extracted result;
+  if (!reader_) return result;
+  events_.SetTargetFolder(targetFolder);
   try {
     const archive::OperationResult done = reader_->Extract(options);
     result.files = done.done;

@@ -46,6 +46,9 @@ class RestoreArchive {
   // Extracts these entries below baseFolder, with their folders below the element's folder or
   // each under its bare name.
   Extracted Extract(const std::vector<size_t>& entries, const std::u16string& baseFolder, bool folders);
+  // An extraction with options of the caller's own (no name mapping); targetFolder names where
+  // the files go in failure messages.
+  Extracted ExtractWith(const archive::ExtractOptions& options, const std::u16string& targetFolder);
 
  private:
   bool OpenWithRetry(const std::u16string& path);

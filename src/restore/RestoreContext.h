@@ -2,8 +2,11 @@
 // What every step of a restore works with: the ports, the session, the report and the observer of
 // the restore card (the same report and observer a backup run uses).
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "backup/BackupReport.h"
 #include "backup/RunObserver.h"
@@ -13,14 +16,21 @@
 
 namespace zn::restore {
 
-// The folder choices a restore may need from the user (another folder for a data file whose drive
-// is missing, a folder for exported junk-mail lists). The wizard opens its folder dialog; the
-// console answers from its options or cancels.
+// The choices a restore may need from the user (another folder for a data file whose drive is
+// missing, a folder for exported junk-mail lists, which Firefox profile takes which backed-up one).
+// The wizard opens its dialogs; the console answers from its options or cancels.
 class FolderChooser {
  public:
   virtual ~FolderChooser() = default;
   // The chosen folder with trailing backslash; empty when the user cancelled.
   virtual std::u16string ChooseFolder(std::u16string_view title, std::u16string_view startFolder) = 0;
+  // The backed-up profile ("Backup-Profil: ...") and the one of this computer ("Firefox-Profil:
+  // ...") to pair, by position; nullopt when the user leaves the choice without OK.
+  virtual std::optional<std::pair<size_t, size_t>> PairFirefoxProfiles(
+      const std::vector<std::u16string>& backedUp, const std::vector<std::u16string>& local) {
+    (void)backedUp, (void)local;
+    return std::nullopt;
+  }
 };
 
 struct RestoreContext {

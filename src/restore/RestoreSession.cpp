@@ -1,9 +1,11 @@
 #include "restore/RestoreSession.h"
 
 #include "backup/ArchiveMetadata.h"
+#include "backup/RunPreparation.h"
 #include "browsers/BrowserInstalled.h"
 #include "foundation/Paths.h"
 #include "foundation/SettingsStore.h"
+#include "foundation/WindowsVersion.h"
 #include "foundation/WorkingFolders.h"
 #include "outlook/DataFiles.h"
 #include "outlook/ForcedPaths.h"
@@ -93,7 +95,8 @@ void ReadBackupFacts(RestoreSession& session, std::u16string_view comment, platf
   }
 }
 
-void DescribeThisComputer(RestoreSession& session, platform::Platform& platform, std::u16string_view cur) {
+void DescribeThisComputer(RestoreSession& session, platform::Platform& platform,
+                          const outlook::TOutlookInstall& outlook) {
   using platform::ShellFolder;
   const auto folder = [&](ShellFolder which) {
     return foundation::WithBackslash(platform.folders.Path(which));
@@ -108,8 +111,12 @@ void DescribeThisComputer(RestoreSession& session, platform::Platform& platform,
   session.ZNTempDir = foundation::WithBackslash(folders.TempFolder());
   if (!platform.files.FolderExists(session.ZNTempDir) && platform.files.MakeFolders(session.ZNTempDir) != 0)
     session.ZNTempDir = folder(ShellFolder::Temp);
-  session.cur = std::u16string(cur);
-  session.RegTreeToUse = cur.empty() ? std::u16string() : outlook::ProfilesRoot(cur);
+  session.cur = outlook.Version > 0 ? text::IntText(outlook.Version) : std::u16string();
+  session.outlookNameAndBit = outlook.NameAndBit;
+  session.RegTreeToUse = session.cur.empty() ? std::u16string() : outlook::ProfilesRoot(session.cur);
+  session.windowsText = backup::WindowsText(platform.system);
+  const int windows = foundation::WindowsVersionCode(platform.system.Version(), platform.prompter);
+  session.backedUpOutlookName = outlook::OutlookDisplayName(session.BackupedOfficeVersion, windows);
   session.bEdgeChromeInstalled =
       browsers::BrowserInstalled(platform, u"Edge") || browsers::BrowserInstalled(platform, u"EdgeDev");
 }

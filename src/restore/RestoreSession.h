@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "outlook/MailProfile.h"
+#include "outlook/OutlookInstall.h"
 #include "platform/Platform.h"
 
 namespace zn::restore {
@@ -43,7 +44,10 @@ struct RestoreSession {
   std::vector<DataFileItem> dataFiles;
 
   // This computer.
-  std::u16string cur;           // the Outlook version in use ("16"); empty without Outlook
+  std::u16string cur;                  // the Outlook version in use ("16"); empty without Outlook
+  std::u16string outlookNameAndBit;    // the report's "Outlook  : " ("Outlook ab 2016 (64 Bit)")
+  std::u16string backedUpOutlookName;  // the report's "Backup   : " for the backed-up version
+  std::u16string windowsText;
   std::u16string RegTreeToUse;  // the profile root of that version
   std::u16string AppDataPath, LocalAppDataPath, PersonalPath, UserProfileFolder;  // trailing backslash
   std::u16string ZNTempDir;   // the temp folder, trailing backslash
@@ -55,7 +59,10 @@ struct RestoreSession {
   RestoreMode mode = RestoreMode::Selective;
   std::set<std::u16string> elements;  // status keys of the chosen elements ("Signaturen", ...)
   bool ignoreOwnFiles = false;        // "Liste ignorieren und Dateien nicht wiederherstellen"
-  bool deleteFavorites = false;       // "bestehende löschen" of the Internet Explorer favourites
+  // The own files to restore, as "ZNTFILES.TMP" names them; empty: every one of the list.
+  std::vector<std::u16string> ownFiles;
+  bool deleteFavorites = false;  // "bestehende löschen" of the Internet Explorer favourites
+  std::u16string dataFolder;     // when set, every data file goes there under its own name
   bool fullReport = false;
 
   // What the run leaves for the wizard.
@@ -74,8 +81,10 @@ struct RestoreSession {
 // trailing backslash), data files, linked data files, OST and Edge flags.
 void ReadBackupFacts(RestoreSession& session, std::u16string_view comment, platform::System& system);
 
-// This user's folders, the temp folder and the profile root of the Outlook in use ("" without).
-void DescribeThisComputer(RestoreSession& session, platform::Platform& platform, std::u16string_view cur);
+// This user's folders, the temp folder, Windows, and the Outlook in use (Version 0: none) with its
+// profile root. After ReadBackupFacts, also names the backed-up Outlook for the report.
+void DescribeThisComputer(RestoreSession& session, platform::Platform& platform,
+                          const outlook::TOutlookInstall& outlook);
 
 // The target profile: its default data-file folder, its data files (not for the 1:1 image) and
 // the places of the single Outlook elements.

@@ -80,7 +80,8 @@ TEST_P(ProfileRewriteTest, RewritesUnicodeAnd8BitPathsInEverySection) {
   live_.Write(std::u16string(kStoreB) + u"\\Tief", {{u"pfad", BinText(oldPath)}});
   reg_.WriteBinary(foundation::kRootCurrentUser, kProfile, u"001f6700", Utf16Bytes(oldPath, true));
 
-  ChangePSTinRegistryV5(platform_.registry, kProfile, oldPath, newPath);
+  EXPECT_EQ(ChangePSTinRegistryV5(platform_.registry, kProfile, oldPath, newPath), 4u)
+      << "the restore reports how many values it rewrote";
 
   EXPECT_EQ(Value(kStoreA, u"001f6700"), BinText(newPath));
   EXPECT_EQ(Value(kStoreA, u"01020fff"), platform::RegBinary(PstEntryId(newPath)))
@@ -104,7 +105,7 @@ TEST_P(ProfileRewriteTest, TextValuesFollowTheCaseRule) {
                         {u"other", platform::RegString(u"c:\\mail\\a.pst")},
                         {u"expand", platform::RegString(u"x C:\\Mail\\a.pst, y", platform::kRegExpandSz)},
                         {u"binaryOtherCase", BinText(u"c:\\mail\\a.pst")}});
-  ChangePSTinRegistryV5(platform_.registry, kProfile, u"C:\\Mail\\a.pst", u"E:\\b.pst");
+  EXPECT_EQ(ChangePSTinRegistryV5(platform_.registry, kProfile, u"C:\\Mail\\a.pst", u"E:\\b.pst"), 2u);
   EXPECT_EQ(Value(kStoreA, u"same"), platform::RegString(u"E:\\b.pst;E:\\b.pst"));
   EXPECT_EQ(Value(kStoreA, u"other"), platform::RegString(u"c:\\mail\\a.pst"));
   EXPECT_EQ(Value(kStoreA, u"expand"), platform::RegString(u"x E:\\b.pst, y", platform::kRegExpandSz))

@@ -1,0 +1,142 @@
+#include "restore/RestoreRun.h"
+
+#include "archive/EntryName.h"
+#include "backup/ArchiveMetadata.h"
+#include "backup/BackupArchive.h"
+#include "foundation/DateFormat.h"
+#include "foundation/SizeFormat.h"
+#include "restore/BrowserElementRestores.h"
+#include "restore/DataFileRestore.h"
+#include "restore/ElementRestores.h"
+#include "restore/ProfileImageImport.h"
+#include "restore/ProfileStaging.h"
+#include "restore/RestoreArchive.h"
+#include "restore/RestoreArchiveEvents.h"
+#include "text/Format.h"
+#include "text/Utf.h"
+
+namespace zn::restore {
+
+namespace {
+
+// Where the overview scrolls before each group of elements (logical pixels).
+constexpr int kScrollOutlook = 300, kScrollOptions = 490, kScrollOffice = 790, kScrollBrowsers = 1064,
+              kScrollFavorites = 844, kScrollEnd = -1;
+
+// The staged profile goes, whichever way the run ends.
+class StagingCleanup {
+ public:
+  explicit StagingCleanup(platform::Platform& platform) : platform_(platform) {}
+  ~StagingCleanup() { RemoveStagedProfiles(platform_); }
+
+ private:
+  platform::Platform& platform_;
+};
+
+}  // namespace
+
+RestoreRun::RestoreRun(platform::Platform& platform, RestoreSession& session, backup::BackupReport& report,
+                       backup::RunObserver& observer, FolderChooser& folders, RestoreHooks hooks)
+    : run_{platform, session, report, observer, folders}, hooks_(std::move(hooks)) {}
+
+void RestoreRun::Tick() {
+  if (!hooks_.saveLog) return;
+  const auto now = std::chrono::steady_clock::now();
+  if (now - lastSave_ < hooks_.logInterval) return;
+  lastSave_ = now;
+  hooks_.saveLog();
+}
+
+void RestoreRun::WriteHeader(const archive::ZipReader& backup) {
+  const RestoreSession& s = run_.session;
+  auto& report = run_.report;
+  run_.Status(u"Daten werden vom Speichermedium eingespielt...");
+  report.Add(u"Version  : " + std::u16string(foundation::kProductName) + u" " +
+             std::u16string(backup::kProgramVersionText));
+  report.Add(foundation::FormatDateTime(run_.platform.locale.Now()));
+  report.Add(u"Windows  : " + s.windowsText);
+  if (!s.cur.empty()) report.Add(u"Outlook  : " + s.outlookNameAndBit);
+  report.Add(u"Backup   : " + s.backedUpOutlookName +
+             backup::DecodeCommentText(backup::ReadCommentValue(s.comment, u"Office", u"Bit")));
+  report.Separator();
+  report.Add(u"TempDir  : " + s.ZNTempDir);
+  report.Add(u"Backup   : " + std::u16string(archive::BareName(s.archivePath)) + u" [" +
+             foundation::FormatSize(static_cast<int64_t>(backup.ArchiveSize()),
+                                    run_.platform.locale.DecimalSeparator()) +
+             u"]");
+  report.Add(u"Profil   : " + s.ZNUFiles.ProfilName);
+  report.Add(s.mode == RestoreMode::ProfileImage
+                 ? text::Format(u"Wiederherstellen des 1:1 Profil-Abbilds von \"%s\"", {s.BackupedProfile})
+                 : std::u16string(u"Wiederherstellen einzelner Daten"));
+  report.Separator();
+}
+
+bool RestoreRun::RunRestore() {
+  RestoreSession& s = run_.session;
+  auto& report = run_.report;
+  lastSave_ = std::chrono::steady_clock::now();
+  RestoreArchiveEvents events(run_);
+  events.SetTick([this] { Tick(); });
+  StagingCleanup cleanup(run_.platform);
+  RestoreArchive archive(run_, events);
+  if (!archive.ReopenBackup()) return false;
+  shortages_ = CheckDataFileSpace(run_.platform, PlanDataFiles(run_, archive.Reader(), std::nullopt));
+  if (!shortages_.empty()) return false;
+
+  s.strRestoreDate = backup::ArchiveStamp(run_.platform.locale.Now());
+  WriteHeader(archive.Reader());
+  if (report.FullReport()) {
+    report.AddFull(u"Variable savedUserFolder: " + s.savedUserFolder);
+    report.AddFull(u"Variable savedAppDataFolder: " + s.savedAppDataFolder);
+    report.AddFull(u"Variable savedLocalAppDataFolder: " + s.savedLocalAppDataFolder);
+    report.AddFull(u"Variable savedMyDocsFolder: " + s.savedMyDocsFolder);
+    report.AddFull(u"Variable UserProfileFolder: " + s.UserProfileFolder);
+  }
+  bool staged = false;
+  if (s.mode != RestoreMode::ProfileImage && s.VerBackupFile >= 4 && !s.RegTreeToUse.empty() &&
+      archive.UseInnerArchive(backup::kPrefsArchive))
+    staged = StageProfile(run_, archive);
+
+  run_.observer.OverviewScroll(0);
+  if (s.mode == RestoreMode::ProfileImage && !s.RegTreeToUse.empty()) ImportProfileImage(run_, archive);
+  const bool dataFiles =
+      std::any_of(s.dataFiles.begin(), s.dataFiles.end(), [](const auto& f) { return f.ticked; });
+  if (dataFiles && !events.Cancelled()) RestoreDataFiles(run_, archive, staged);
+
+  if (!events.Cancelled() && archive.ReopenBackup() && archive.UseInnerArchive(backup::kPrefsArchive)) {
+    run_.observer.OverviewScroll(kScrollOutlook);
+    RestoreOutlookElements(run_, archive, s.PSTFilesCorrectInstalled || !dataFiles);
+    run_.observer.OverviewScroll(kScrollOptions);
+    if (!events.Cancelled()) RestoreOutlookOptions(run_, archive);
+    run_.observer.OverviewScroll(kScrollOffice);
+    if (!events.Cancelled()) RestoreOfficeElements(run_, archive);
+    run_.observer.OverviewScroll(kScrollBrowsers);
+    if (!events.Cancelled()) RestoreBrowserElements(run_, archive);
+  }
+  run_.observer.OverviewScroll(kScrollFavorites);
+  if (!events.Cancelled()) RestoreFavorites(run_, archive);
+  run_.observer.OverviewScroll(kScrollEnd);
+  if (!events.Cancelled()) RestoreOwnFiles(run_, archive);
+
+  cancelled_ = events.Cancelled();
+  if (cancelled_) report.Add(u"* ABBRUCH DER WIEDERHERSTELLUNG DURCH BENUTZER! *");
+  run_.Status(u"Wiederherstellen der Daten beendet...");
+  run_.observer.Percentage(-1);
+  archive.Close();
+  if (hooks_.saveLog) hooks_.saveLog();
+  return true;
+}
+
+std::u16string SaveRestoreLog(platform::Platform& platform, const RestoreSession& session,
+                              const backup::BackupReport& report) {
+  const std::u16string name =
+      backup::ArchiveBaseName(session.ZNUFiles.ProfilName) + u"_Restore_" + session.strRestoreDate + u".log";
+  const std::string bytes = text::Utf16FileBytes(report.Text());
+  for (const std::u16string* folder : {&session.BackupPath, &session.ZNTempDir}) {
+    if (folder->empty()) continue;
+    if (platform.files.WriteAll(*folder + name, bytes) == 0) return *folder + name;
+  }
+  return {};
+}
+
+}  // namespace zn::restore
