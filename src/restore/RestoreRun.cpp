@@ -80,6 +80,12 @@ bool RestoreRun::RunRestore() {
   StagingCleanup cleanup(run_.platform);
   RestoreArchive archive(run_, events);
   if (!archive.ReopenBackup()) return false;
+  // A wrong password would fail every element one by one: it stops the run before anything.
+  if (!archive.Reader().CheckPassword()) {
+    run_.ReportAndShow(archive::ErrorText(s.ZipPassword.empty() ? archive::ErrorCode::PasswordMissing
+                                                                : archive::ErrorCode::WrongPassword));
+    return false;
+  }
   shortages_ = CheckDataFileSpace(run_.platform, PlanDataFiles(run_, archive.Reader(), std::nullopt));
   if (!shortages_.empty()) return false;
 

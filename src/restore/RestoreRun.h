@@ -24,8 +24,8 @@ class RestoreRun {
   RestoreRun(platform::Platform& platform, RestoreSession& session, backup::BackupReport& report,
              backup::RunObserver& observer, FolderChooser& folders, RestoreHooks hooks = {});
 
-  // False when the run did not start: the backup cannot be opened, or a drive lacks the room for
-  // the data files planned onto it (Shortages(); nothing is changed then).
+  // False when the run did not start: the backup cannot be opened, its password does not fit, or a
+  // drive lacks the room for the data files planned onto it (Shortages()). Nothing is changed then.
   bool RunRestore();
   const std::vector<SpaceShortage>& Shortages() const { return shortages_; }
   // The user cancelled; the steps after the one that was running were left out.
