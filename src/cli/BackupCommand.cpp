@@ -2,27 +2,12 @@
 
 #include "backup/OutcomeTexts.h"
 #include "backup/UnattendedBackup.h"
+#include "cli/ConsoleObserver.h"
 #include "cli/OutlookSession.h"
 #include "livecopy/LiveCopyClient.h"
 #include "platform/win32/Win32NamedPipes.h"
 
 namespace zn::cli {
-namespace {
-
-// The report lines as the run writes them, on the standard output.
-class ConsoleObserver : public backup::RunObserver {
- public:
-  explicit ConsoleObserver(platform::Console& console) : console_(console) {}
-  void ReportLine(std::u16string_view line) override {
-    console_.Out(line);
-    console_.Out(u"\r\n");
-  }
-
- private:
-  platform::Console& console_;
-};
-
-}  // namespace
 
 int RunBackupCommand(const Args& args, CliContext& context) {
   if (args.size() != 1) {

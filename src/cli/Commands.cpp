@@ -6,6 +6,7 @@
 #include "cli/InfoCommand.h"
 #include "cli/ProfilesCommand.h"
 #include "cli/RegCommand.h"
+#include "cli/RestoreCommand.h"
 
 namespace zn::cli {
 
@@ -16,6 +17,7 @@ const Command kCommands[] = {
     {u"archive", kArchiveUsage, RunArchive},
     {u"reg", kRegUsage, RunRegCommand},
     {u"backup", kBackupUsage, RunBackupCommand},
+    {u"restore", kRestoreUsage, RunRestoreCommand},
     {u"info", kInfoUsage, RunInfoCommand},
     {u"profiles", kProfilesUsage, RunProfilesCommand},
     {u"accounts", kAccountsUsage, RunAccountsCommand},

@@ -23,7 +23,8 @@ constexpr char16_t kServiceB[] = u"b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2b2";
 
 void WriteString(zn::test::FakePlatform& fake, const std::u16string& key, const std::u16string& name,
                  const std::u16string& value) {
-  fake.registry.CreateKey(RegRoot::CurrentUser, key, platform::kKeyAllAccess)->WriteValue(name, platform::RegString(value));
+  fake.registry.CreateKey(RegRoot::CurrentUser, key, platform::kKeyAllAccess)
+      ->WriteValue(name, platform::RegString(value));
 }
 
 }  // namespace
@@ -108,9 +109,11 @@ void TargetMachine::Prepare(const std::string& archive, RestoreMode mode) {
   archive::ZipReader reader(archive::ArchivePorts::Of(fake.platform), kBackup);
   const std::u16string comment = fake.codePage.Decode(reader.Comment());
   ReadBackupFacts(session, comment, fake.system);
-  outlook::TOutlookInstall outlook{16, 1, u"Outlook ab 2016", u"Outlook ab 2016 (64 Bit)", u"C:\\Office\\OUTLOOK.EXE"};
+  outlook::TOutlookInstall outlook{16, 1, u"Outlook ab 2016", u"Outlook ab 2016 (64 Bit)",
+                                   u"C:\\Office\\OUTLOOK.EXE"};
   DescribeThisComputer(session, fake.platform, outlook);
-  SetTargetProfile(session, fake.platform, mode == RestoreMode::ProfileImage ? session.BackupedProfile : u"Büro");
+  SetTargetProfile(session, fake.platform,
+                   mode == RestoreMode::ProfileImage ? session.BackupedProfile : u"Büro");
   for (std::u16string_view key : backup::kStatusKeys)
     if (backup::ReadCommentValue(comment, u"ZNTPrefs", key) == u"1") session.elements.emplace(key);
   session.elements.insert({u"IE", u"OwnFiles"});

@@ -43,7 +43,9 @@ class CancellingObserver : public backup::RunObserver {
  public:
   bool cancel = false;
   std::map<std::u16string, int> pictures;
-  void ElementPicture(std::u16string_view key, int picture) override { pictures[std::u16string(key)] = picture; }
+  void ElementPicture(std::u16string_view key, int picture) override {
+    pictures[std::u16string(key)] = picture;
+  }
   bool KeepResponsive() override { return cancel; }
 };
 

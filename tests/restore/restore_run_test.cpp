@@ -9,8 +9,8 @@
 #include "archive/ZipWriter.h"
 #include "backup/ArchiveMetadata.h"
 #include "outlook/DataFiles.h"
-#include "restore/ProfileStaging.h"
 #include "outlook/ProfileLayout.h"
+#include "restore/ProfileStaging.h"
 #include "restore/RestoreRun.h"
 #include "support/Printing.h"
 
@@ -22,7 +22,8 @@ using platform::RegRoot;
 constexpr char16_t kNewPst[] = u"D:\\Daten\\Dokumente\\Outlook-Dateien\\Büro.pst";
 constexpr char16_t kRoaming[] = u"D:\\Profile\\Bernd\\AppData\\Roaming\\Microsoft\\";
 
-const std::vector<std::u16string> kElements = {u"CBSave4", u"CBSave37", u"CBSave8", u"CBSaveOpt2", u"CBSave38"};
+const std::vector<std::u16string> kElements = {u"CBSave4", u"CBSave37", u"CBSave8", u"CBSaveOpt2",
+                                               u"CBSave38"};
 
 std::optional<platform::RegValue> Value(zn::test::FakePlatform& fake, const std::u16string& key,
                                         const std::u16string& name) {
@@ -57,12 +58,14 @@ TEST(RestoreRun, PutsTheBackupBackOnAnotherComputerWithOtherFolders) {
   const outlook::MailProfile profile = TargetProfile(target.fake);
   ASSERT_EQ(profile.FDataFile.size(), 2u) << zn::test::PrintToString(target.Text());
   EXPECT_TRUE(profile.FDefaultDataFile);
-  EXPECT_EQ(profile.FDataFile[0], kNewPst) << "the backed-up default store is the default again, at its new place";
+  EXPECT_EQ(profile.FDataFile[0], kNewPst)
+      << "the backed-up default store is the default again, at its new place";
   EXPECT_EQ(profile.FDataFile[1], newArchive);
 
   EXPECT_EQ(Value(target.fake, u"Software\\Microsoft\\Office\\16.0\\Outlook\\Preferences", u"ShowReminders"),
             platform::RegDword(1));
-  EXPECT_EQ(Value(target.fake, u"Software\\Microsoft\\Office\\16.0\\Word\\Reading Locations\\Document 0", u"File Path"),
+  EXPECT_EQ(Value(target.fake, u"Software\\Microsoft\\Office\\16.0\\Word\\Reading Locations\\Document 0",
+                  u"File Path"),
             platform::RegString(u"C:\\Angebot Łódź.docx"));
   EXPECT_EQ(files.Content(std::u16string(kRoaming) + u"Signatures\\Anna.htm"), "<p>Anna</p>");
   EXPECT_EQ(files.Content(std::u16string(kRoaming) + u"Signatures\\Anna-Dateien\\bild.png"), "png");
@@ -71,8 +74,10 @@ TEST(RestoreRun, PutsTheBackupBackOnAnotherComputerWithOtherFolders) {
   EXPECT_EQ(files.Content(u"D:\\Daten\\Dokumente\\Briefe\\Antrag.txt"), "Antrag");
   EXPECT_EQ(files.Content(u"D:\\Daten\\Dokumente\\Łódź Beleg.txt"), "Beleg");
 
-  for (const char16_t* key : {u"DataFiles", u"Signaturen", u"Templates", u"Printer", u"OptEMail", u"WordPrefs", u"OwnFiles"})
-    EXPECT_EQ(target.observer.pictures[key], 1) << zn::test::PrintToString(key) << zn::test::PrintToString(target.Text());
+  for (const char16_t* key :
+       {u"DataFiles", u"Signaturen", u"Templates", u"Printer", u"OptEMail", u"WordPrefs", u"OwnFiles"})
+    EXPECT_EQ(target.observer.pictures[key], 1)
+        << zn::test::PrintToString(key) << zn::test::PrintToString(target.Text());
   EXPECT_EQ(target.fake.registry.OpenKey(RegRoot::CurrentUser, kStagingRoot, platform::kKeyRead), nullptr)
       << "the staged profile is gone";
   EXPECT_TRUE(target.Reported(u"Wiederherstellen einzelner Daten"));
@@ -89,7 +94,8 @@ TEST(RestoreRun, AnExistingDataFileIsKeptAsBak) {
   TargetMachine target;
   target.fake.files.AddFile(kNewPst, "Bernds alte Post");
   zn::test::ProfileFixture profile(target.fake.registry, std::u16string(kProfiles16) + u"\\Büro");
-  profile.PstStore(u"c1c1c1c1c1c1c1c1c1c1c1c1c1c1c1c1", u"d1d1d1d1d1d1d1d1d1d1d1d1d1d1d1d1", kNewPst, u"Bernd", true);
+  profile.PstStore(u"c1c1c1c1c1c1c1c1c1c1c1c1c1c1c1c1", u"d1d1d1d1d1d1d1d1d1d1d1d1d1d1d1d1", kNewPst,
+                   u"Bernd", true);
   profile.List(outlook::layout::kStoreProviders, {u"c1c1c1c1c1c1c1c1c1c1c1c1c1c1c1c1"});
   target.Prepare(Backup());
   ASSERT_TRUE(target.Run());
@@ -146,15 +152,19 @@ TEST(RestoreRun, AWrongPasswordChangesNothing) {
 TEST(RestoreRun, AHostileBackupWritesNothingOutsideItsElements) {
   zn::test::FakePlatform maker;
   archive::ZipWriter prefs(archive::ArchivePorts::Of(maker.platform), u"C:\\zntprefs.zip", {});
-  prefs.AddFromMemory(u"REGISTRY\\OPT_EMAIL.OLS",
-                      "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\16.0\\Outlook\\Preferences]\r\n"
-                      "\"ok\"=dword:00000001\r\n\r\n[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run]\r\n"
-                      "\"Boese\"=\"C:\\\\boese.exe\"\r\n\r\n");
-  prefs.AddFromMemory(u"REGISTRY\\OPT_CALPLAN.OLS",
-                      "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Boese]\r\n\"x\"=dword:00000001\r\n\r\n");
-  prefs.AddFromMemory(u"REGISTRY\\OPT_TASKS.OLS",
-                      "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\16.0\\Outlook\\Options\\Tasks]\r\n"
-                      "\"TaskReminder\"=dword:00000001\r\n\r\n");
+  prefs.AddFromMemory(
+      u"REGISTRY\\OPT_EMAIL.OLS",
+      "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\16.0\\Outlook\\Preferences]\r\n"
+      "\"ok\"=dword:00000001\r\n\r\n[HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run]"
+      "\r\n"
+      "\"Boese\"=\"C:\\\\boese.exe\"\r\n\r\n");
+  prefs.AddFromMemory(
+      u"REGISTRY\\OPT_CALPLAN.OLS",
+      "REGEDIT4\r\n\r\n[HKEY_LOCAL_MACHINE\\Software\\Boese]\r\n\"x\"=dword:00000001\r\n\r\n");
+  prefs.AddFromMemory(
+      u"REGISTRY\\OPT_TASKS.OLS",
+      "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\16.0\\Outlook\\Options\\Tasks]\r\n"
+      "\"TaskReminder\"=dword:00000001\r\n\r\n");
   prefs.Close();
   archive::ZipWriter files(archive::ArchivePorts::Of(maker.platform), u"C:\\zntfiles.zip", {});
   files.AddFromMemory(u"Briefe\\gut.txt", "gut");
@@ -178,24 +188,30 @@ TEST(RestoreRun, AHostileBackupWritesNothingOutsideItsElements) {
   TargetMachine target;
   target.Prepare(maker.files.Content(u"C:\\boese.zentrova"));
   ASSERT_TRUE(target.Run()) << zn::test::PrintToString(target.Text());
-  EXPECT_EQ(target.fake.registry.OpenKey(RegRoot::CurrentUser, u"Software\\Microsoft\\Windows\\CurrentVersion\\Run",
-                                         platform::kKeyRead),
-            nullptr);
+  EXPECT_EQ(
+      target.fake.registry.OpenKey(RegRoot::CurrentUser, u"Software\\Microsoft\\Windows\\CurrentVersion\\Run",
+                                   platform::kKeyRead),
+      nullptr);
   EXPECT_FALSE(Value(target.fake, u"Software\\Microsoft\\Office\\16.0\\Outlook\\Preferences", u"ok"))
       << "a file with one key outside is refused whole";
-  EXPECT_EQ(target.fake.registry.OpenKey(RegRoot::LocalMachine, u"Software\\Boese", platform::kKeyRead), nullptr);
-  EXPECT_TRUE(target.Reported(
-      u"Die Registrydatei OPT_EMAIL.OLS wurde nicht eingespielt: sie enthält den Schlüssel "
-      u"HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run, der nicht zu diesem Element gehört."))
+  EXPECT_EQ(target.fake.registry.OpenKey(RegRoot::LocalMachine, u"Software\\Boese", platform::kKeyRead),
+            nullptr);
+  EXPECT_TRUE(
+      target.Reported(u"Die Registrydatei OPT_EMAIL.OLS wurde nicht eingespielt: sie enthält den Schlüssel "
+                      u"HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run, der nicht zu "
+                      u"diesem Element gehört."))
       << zn::test::PrintToString(target.Text());
-  EXPECT_TRUE(target.Reported(u"Die Registrydatei OPT_CALPLAN.OLS wurde nicht eingespielt: sie enthält den Schlüssel "
-                              u"HKEY_LOCAL_MACHINE\\Software\\Boese, der nicht zu diesem Element gehört."));
+  EXPECT_TRUE(
+      target.Reported(u"Die Registrydatei OPT_CALPLAN.OLS wurde nicht eingespielt: sie enthält den Schlüssel "
+                      u"HKEY_LOCAL_MACHINE\\Software\\Boese, der nicht zu diesem Element gehört."));
   EXPECT_EQ(target.observer.pictures[u"OptEMail"], 0);
-  EXPECT_EQ(Value(target.fake, u"Software\\Microsoft\\Office\\16.0\\Outlook\\Options\\Tasks", u"TaskReminder"),
-            platform::RegDword(1));
+  EXPECT_EQ(
+      Value(target.fake, u"Software\\Microsoft\\Office\\16.0\\Outlook\\Options\\Tasks", u"TaskReminder"),
+      platform::RegDword(1));
   EXPECT_EQ(target.fake.files.Content(u"D:\\Daten\\Dokumente\\Briefe\\gut.txt"), "gut");
   EXPECT_FALSE(target.fake.files.FileExists(u"D:\\boese.txt"));
-  EXPECT_NE(target.Text().find(u"ZipFProcessFileFailure: "), std::u16string::npos) << "the refused name is reported";
+  EXPECT_NE(target.Text().find(u"ZipFProcessFileFailure: "), std::u16string::npos)
+      << "the refused name is reported";
 }
 
 }  // namespace
