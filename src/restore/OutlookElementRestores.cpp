@@ -182,36 +182,27 @@ void SetElementFolder(RestoreContext& run, RestoreArchive& archive, std::u16stri
 void RestoreOutlookElements(RestoreContext& run, RestoreArchive& archive, bool dataFilesOk) {
   const RestoreSession& s = run.session;
   const outlook::MailProfile& p = s.ZNUFiles;
+  const auto single = [&](const char16_t* key, const char16_t* folder, const std::u16string& target,
+                          const char16_t* title, const char16_t* mask) {
+    if (!Chosen(run, key)) return;
+    SetElementFolder(run, archive, folder);
+    RestoreSingleFile(run, archive, key, target, false, title, mask);
+    Done(run, archive);
+  };
   if (Chosen(run, u"Filter")) run.Picture(u"Filter", dataFilesOk ? 1 : 0);
   if (Chosen(run, u"Signaturen")) RestoreSignatures(run, archive), Done(run, archive);
   if (Chosen(run, u"OutlookToday")) RestoreOutlookToday(run, archive), Done(run, archive);
   if (Chosen(run, u"OutSymbol")) RestoreToolbar(run, archive), Done(run, archive);
   if (Chosen(run, u"Cats")) RestoreCategories(run, archive), Done(run, archive);
-  if (Chosen(run, u"Printer")) {
-    SetElementFolder(run, archive, u"OUTLOOK\\AppData\\");
-    RestoreSingleFile(run, archive, u"Printer", p.FDruckeinstellung, false,
-                      u"Wiederherstellen der Druckereinstellungen", u"OutlPrnt");
-    Done(run, archive);
-  }
+  single(u"Printer", u"OUTLOOK\\AppData\\", p.FDruckeinstellung, u"Wiederherstellen der Druckereinstellungen",
+         u"OutlPrnt");
   if (Chosen(run, u"SRS")) RestoreSendReceive(run, archive), Done(run, archive);
   if (Chosen(run, u"NICK")) RestoreAutoComplete(run, archive), Done(run, archive);
-  if (Chosen(run, u"QuickParts")) {
-    SetElementFolder(run, archive, u"OUTLOOK\\QuickParts\\");
-    RestoreSingleFile(run, archive, u"QuickParts", p.FQuickParts, false,
-                      u"Wiederherstellen der Outlook Schnellbausteine", u"NormalEmail.dotm");
-    Done(run, archive);
-  }
-  if (Chosen(run, u"VBAotm")) {
-    SetElementFolder(run, archive, u"OUTLOOK\\AppData\\");
-    RestoreSingleFile(run, archive, u"VBAotm", p.FVBAotm, false,
-                      u"Wiederherstellen der Makros und VBA-Programme", u"vbaproject.otm");
-    Done(run, archive);
-  }
-  if (Chosen(run, u"RSS")) {
-    SetElementFolder(run, archive, u"OUTLOOK\\Feeds\\");
-    RestoreSingleFile(run, archive, u"RSS", p.FRSS, false, u"Wiederherstellen der RSS Feeds", u"*.obi");
-    Done(run, archive);
-  }
+  single(u"QuickParts", u"OUTLOOK\\QuickParts\\", p.FQuickParts,
+         u"Wiederherstellen der Outlook Schnellbausteine", u"NormalEmail.dotm");
+  single(u"VBAotm", u"OUTLOOK\\AppData\\", p.FVBAotm, u"Wiederherstellen der Makros und VBA-Programme",
+         u"vbaproject.otm");
+  single(u"RSS", u"OUTLOOK\\Feeds\\", p.FRSS, u"Wiederherstellen der RSS Feeds", u"*.obi");
   if (Chosen(run, u"Dicts")) {
     SetElementFolder(run, archive, u"OUTLOOK\\Dicts\\");
     RestoreFolder(run, archive, u"Dicts", s.AppDataPath,
