@@ -63,7 +63,7 @@ void RestoreOutlookToday(RestoreContext& run, RestoreArchive& archive) {
                       u"Spielt Registry-Einstellungen für \"Outlook Heute\" ein.", true, u"PREF_OTODAY.OLS");
   const RestoreSession& s = run.session;
   foundation::RegistryHelpers reg(run.platform.registry, run.platform.system);
-  const std::u16string key = u"\\" + outlook::OfficeKey(s.cur, u"Outlook\\Today");
+  const std::u16string key = outlook::OfficeKey(s.cur, u"Outlook\\Today");
   std::u16string page = foundation::ExpandPath(
       run.platform.system, reg.ReadString(foundation::kRootCurrentUser, key, u"UserDefinedUrl"), false);
   if (page.empty()) return;
