@@ -33,6 +33,7 @@ std::u16string StoreFailureLine(const archive::ArchiveError& error) {
 
 bool RunArchiveEvents::OnProgress(const archive::Progress& progress) {
   observer_.Percentage(static_cast<int>(progress.Percent()));
+  observer_.ArchiveProgress(progress.name, progress.done, progress.total);
   if (tick_) tick_();
   if (observer_.KeepResponsive()) state_.AllZipStop = true;
   return !state_.AllZipStop;

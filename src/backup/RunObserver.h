@@ -2,6 +2,7 @@
 // What a backup or restore run shows while it works: the wizards' run cards bind to it, the
 // console companion prints it. Every call comes from the thread that runs.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,10 @@ class RunObserver {
   virtual void ReportLine(std::u16string_view line) { (void)line; }
   // Percentage of the current archive operation, 0-100; -1 hides it.
   virtual void Percentage(int percent) { (void)percent; }
+  // Where the current archive operation stands: the file and the bytes of the whole operation.
+  virtual void ArchiveProgress(std::u16string_view name, uint64_t done, uint64_t total) {
+    (void)name, (void)done, (void)total;
+  }
   // A notification of the main window ("Backup wurde gestartet.", "Backup war ERFOLGREICH!").
   virtual void Notification(std::u16string_view text) { (void)text; }
   // Gives waiting loops a chance to process window messages; true when the user cancelled.

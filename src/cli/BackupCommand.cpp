@@ -24,7 +24,7 @@ int RunBackupCommand(const Args& args, CliContext& context) {
                                     [&](const std::u16string& line) { context.console.Out(line + u"\r\n"); });
   options.liveCopy = &liveCopy;
 
-  ConsoleObserver observer(context.console);
+  ConsoleObserver observer(context.console, platform.locale.DecimalSeparator());
   const backup::UnattendedResult result = backup::RunUnattendedBackup(platform, args[0], options, observer);
   if (!result.started && !result.message.empty()) return kExitFailed;
   std::u16string out = u"\r\nSicherungsdatei: " + result.archivePath + u"\r\n";

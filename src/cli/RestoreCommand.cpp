@@ -132,7 +132,7 @@ int RunRestoreCommand(const Args& args, CliContext& context) {
   }
   restore::RestoreSession& restoreSession = *prepared.session;
 
-  ConsoleObserver observer(context.console);
+  ConsoleObserver observer(context.console, platform.locale.DecimalSeparator());
   backup::BackupReport report(observer);
   ConsoleChoices choices;
   restore::RestoreRun run(platform, restoreSession, report, observer, choices,

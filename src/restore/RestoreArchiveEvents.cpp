@@ -7,6 +7,7 @@ namespace zn::restore {
 
 bool RestoreArchiveEvents::OnProgress(const archive::Progress& progress) {
   run_.observer.Percentage(static_cast<int>(progress.Percent()));
+  run_.observer.ArchiveProgress(progress.name, progress.done, progress.total);
   if (tick_) tick_();
   if (run_.observer.KeepResponsive()) cancelled_ = true;
   return !cancelled_;

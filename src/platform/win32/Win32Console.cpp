@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "platform/win32/Wide.h"
 #include "text/Utf.h"
 
@@ -24,9 +26,34 @@ void WriteTo(DWORD which, std::u16string_view text) {
 
 }  // namespace
 
-void Win32Console::Out(std::u16string_view text) { WriteTo(STD_OUTPUT_HANDLE, text); }
+void Win32Console::Out(std::u16string_view text) {
+  ClearStatus();
+  WriteTo(STD_OUTPUT_HANDLE, text);
+}
 
-void Win32Console::Err(std::u16string_view text) { WriteTo(STD_ERROR_HANDLE, text); }
+void Win32Console::Err(std::u16string_view text) {
+  ClearStatus();
+  WriteTo(STD_ERROR_HANDLE, text);
+}
+
+// Written over itself with a carriage return, cut to the window's width so that it never wraps.
+void Win32Console::Status(std::u16string_view line) {
+  HANDLE h = GetStdHandle(STD_OUTPUT_HANDLE);
+  CONSOLE_SCREEN_BUFFER_INFO info;
+  if (h == INVALID_HANDLE_VALUE || h == nullptr || !GetConsoleScreenBufferInfo(h, &info)) return;
+  const size_t width = info.dwSize.X > 1 ? static_cast<size_t>(info.dwSize.X) - 1 : 79;
+  std::u16string shown(line.substr(0, width));
+  const size_t length = shown.size();
+  if (length < statusLength_) shown.append(statusLength_ - length, u' ');
+  WriteTo(STD_OUTPUT_HANDLE, u"\r" + shown);
+  statusLength_ = length;
+}
+
+void Win32Console::ClearStatus() {
+  if (statusLength_ == 0) return;
+  WriteTo(STD_OUTPUT_HANDLE, u"\r" + std::u16string(statusLength_, u' ') + u"\r");
+  statusLength_ = 0;
+}
 
 std::u16string Win32Console::ReadLine() {
   HANDLE h = GetStdHandle(STD_INPUT_HANDLE);

@@ -8,6 +8,11 @@ class Win32Console : public Console {
   void Out(std::u16string_view text) override;
   void Err(std::u16string_view text) override;
   std::u16string ReadLine() override;
+  void Status(std::u16string_view line) override;
+
+ private:
+  void ClearStatus();
+  size_t statusLength_ = 0;
 };
 
 }  // namespace zn::platform
