@@ -7,16 +7,13 @@ namespace zn::archive {
 
 namespace {
 
-// Well beyond the length of a Windows path, so that only names made to flood a message are cut.
-constexpr size_t kNameQuoteLimit = 1024;
-
 std::u16string Described(const std::u16string& message, std::u16string_view fileName,
                          std::u16string_view volume) {
   if (fileName.empty() && volume.empty()) return message;
-  std::u16string where = text::Visible(fileName, kNameQuoteLimit);
+  std::u16string where = text::Visible(fileName, text::kNameQuoteLimit);
   if (!volume.empty()) {
     if (!where.empty()) where += u", ";
-    where += u"Sicherungsdatei " + text::Visible(volume, kNameQuoteLimit);
+    where += u"Sicherungsdatei " + text::Visible(volume, text::kNameQuoteLimit);
   }
   return message + u" (" + where + u")";
 }

@@ -11,6 +11,9 @@ namespace zn::text {
 
 // How much of an outside text a message quotes.
 inline constexpr size_t kQuoteLimit = 200;
+// How much of a name or path: well beyond a Windows path, so that only names made to flood a
+// message are cut.
+inline constexpr size_t kNameQuoteLimit = 1024;
 
 // Escapes C0 and C1 control characters (ESC, BEL, CR, NUL, ...), DEL, the bidirectional marks
 // and overrides (U+202E, ...) and the line and paragraph separators. Once the result reaches
