@@ -89,19 +89,24 @@ class ConsoleEvents : public archive::ArchiveEvents {
     return archive::FailureAnswer::Skip;
   }
   void OnLeftoverRemoved(std::u16string_view path) override {
-    console_.Err(u"Hinweis: Die Datei " + text::Visible(path) +
+    console_.Err(u"Hinweis: Die Datei " + text::Visible(path, text::kNameQuoteLimit) +
                  u" blieb von einem abgebrochenen Entpacken zurück und wurde entfernt.\r\n");
   }
-  // Writes the error, unless it is the one told last (a failure that ended the run reaches the
-  // events first).
   void Tell(const archive::ArchiveError& error) {
-    std::u16string line = u"Fehler: " + archive::Describe(error) + u"\r\n";
-    if (line != lastTold_) console_.Err(line);
-    lastTold_ = line;
+    lastTold_ = Line(error);
+    console_.Err(lastTold_);
+  }
+  // The error that ended the run, unless it was just told: a failure to write the archive itself
+  // reaches OnFileFailure before it ends the run.
+  void TellEnd(const archive::ArchiveError& error) {
+    if (Line(error) != lastTold_) Tell(error);
   }
   int failures = 0;
 
  private:
+  static std::u16string Line(const archive::ArchiveError& error) {
+    return u"Fehler: " + archive::Describe(error) + u"\r\n";
+  }
   platform::Console& console_;
   std::u16string lastTold_;
 };
@@ -258,7 +263,7 @@ int RunArchive(const Args& args, CliContext& context) {
   try {
     return create ? Create(*options, context, events) : Read(verb, *options, context, events);
   } catch (const archive::ArchiveError& e) {
-    events.Tell(e);
+    events.TellEnd(e);
     if (create)
       context.console.Err(
           u"Das Archiv wurde nicht angelegt; eine vorhandene Datei dieses Namens bleibt "
