@@ -10,6 +10,7 @@
 
 #include "archive/ArchiveEvents.h"
 #include "archive/ArchivePorts.h"
+#include "archive/ZipReader.h"
 
 namespace zn::archive::test {
 
@@ -57,6 +58,9 @@ struct ToolResult {
 // Runs a host command (native builds only) and collects stdout and stderr.
 ToolResult RunTool(const std::string& command);
 std::string Quote(const std::string& path);
+
+// Extracts every entry below the folder, with the reader's events.
+OperationResult ExtractTo(ZipReader& reader, const std::u16string& baseFolder);
 
 // Events that record what happened and answer failures from a script.
 class RecordingEvents : public ArchiveEvents {

@@ -169,9 +169,7 @@ TEST(Failures, ADamagedEntryNeverReplacesAnExistingFile) {
   RecordingEvents events;
   events.answers = {FailureAnswer::Skip};
   ZipReader reader(ports.ports(), dir / u"d.zip", &events);
-  ExtractOptions options;
-  options.baseFolder = dir / u"out";
-  EXPECT_EQ(reader.Extract(options).failures.size(), 1u);
+  EXPECT_EQ(ExtractTo(reader, dir / u"out").failures.size(), 1u);
   EXPECT_EQ(dir.Read(u"out\\a.txt"), "alt");
   EXPECT_TRUE(ports.files().List(dir / u"out", u"*.zntmp").empty()) << "the temporary file is gone";
 }
@@ -228,9 +226,7 @@ TEST(Failures, NamesUpToTheFileSystemLimitExtractAndLongerOnesAreToldSo) {
   RecordingEvents events;
   events.skipAll = true;
   ZipReader reader(ports.ports(), dir / u"long.zip", &events);
-  ExtractOptions options;
-  options.baseFolder = dir / u"out";
-  OperationResult result = reader.Extract(options);
+  OperationResult result = ExtractTo(reader, dir / u"out");
   EXPECT_EQ(result.done, 2u);
   EXPECT_EQ(dir.Read(u"out\\" + full), "255");
   EXPECT_EQ(dir.Read(u"out\\" + folderAndName), "250/255");
@@ -262,9 +258,7 @@ TEST(Failures, LeftoversOfAnInterruptedExtractionAreRemovedAndTold) {
   for (const auto& name : theirs) dir.Write(name, "gehört dem Benutzer");
   RecordingEvents events;
   ZipReader reader(ports.ports(), dir / u"l.zip", &events);
-  ExtractOptions options;
-  options.baseFolder = dir / u"out";
-  EXPECT_TRUE(reader.Extract(options).ok());
+  EXPECT_TRUE(ExtractTo(reader, dir / u"out").ok());
   ASSERT_EQ(events.removed.size(), 2u);
   for (size_t i = 0; i < 2; ++i) {
     EXPECT_EQ(Slashed(events.removed[i]), Slashed(dir / ours[i]));
@@ -309,9 +303,7 @@ TEST(Failures, ADamagedAesHeaderIsThatEntrysDamageNotAWrongPassword) {
     EXPECT_TRUE(tested.failures[0].code() == ErrorCode::Corrupt ||
                 tested.failures[0].code() == ErrorCode::AuthenticationFailed)
         << zn::test::PrintToString(Describe(tested.failures[0]));
-    ExtractOptions options;
-    options.baseFolder = dir / u"out";
-    EXPECT_EQ(reader.Extract(options).done, 2u);
+    EXPECT_EQ(ExtractTo(reader, dir / u"out").done, 2u);
     EXPECT_EQ(dir.Read(u"out\\c.txt"), "dritte");
     EXPECT_FALSE(dir.Exists(u"out\\b.txt"));
   }

@@ -94,9 +94,7 @@ TEST(Hostile, EntriesThatShareOrOverlapTheirBytesAreRefusedBeforeInflating) {
       EXPECT_EQ(tested.failures[i].code(), ErrorCode::Corrupt);
       EXPECT_EQ(tested.failures[i].fileName(), c.refused[i]);
     }
-    ExtractOptions options;
-    options.baseFolder = dir / u"out";
-    OperationResult extracted = reader.Extract(options);
+    OperationResult extracted = ExtractTo(reader, dir / u"out");
     EXPECT_EQ(extracted.done, c.sound);
     EXPECT_EQ(extracted.failures.size(), c.refused.size());
   }
@@ -148,9 +146,7 @@ TEST(Hostile, ASegmentTableThatDoesNotFitTheDataFallsBackToOneInflate) {
     ZipReader reader(ports.ports(), dir / u"shifted.zip", nullptr, 3);
     OperationResult tested = reader.Test();
     EXPECT_TRUE(tested.ok()) << (tested.ok() ? "" : zn::test::PrintToString(Describe(tested.failures[0])));
-    ExtractOptions options;
-    options.baseFolder = dir / u"out";
-    EXPECT_TRUE(reader.Extract(options).ok());
+    EXPECT_TRUE(ExtractTo(reader, dir / u"out").ok());
     EXPECT_TRUE(dir.Read(u"out\\gross.bin") == data);
 #ifndef _WIN32
     ToolResult unzip = RunTool("unzip -t " + Quote(dir.Native(u"shifted.zip")));

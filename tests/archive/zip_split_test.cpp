@@ -146,9 +146,7 @@ TEST(Split, AMissingVolumeStopsOnlyTheEntriesThatNeedIt) {
   }
   EXPECT_NE(Describe(tested.failures[0]).find(u"Eine Sicherungsdatei des geteilten Archivs fehlt. (teil\\"),
             std::u16string::npos);
-  ExtractOptions options;
-  options.baseFolder = dir / u"out";
-  OperationResult extracted = reader.Extract(options);
+  OperationResult extracted = ExtractTo(reader, dir / u"out");
   EXPECT_EQ(extracted.done, tested.done);
   for (size_t i = 0; i < set.data.size(); ++i) {
     std::u16string name = u"out\\teil\\" + text::FromAscii(std::to_string(i)) + u".bin";
