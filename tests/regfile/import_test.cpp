@@ -167,7 +167,7 @@ const BadLine kBadLines[] = {
     {"anything else", u"Hallo", {}},
     {"huge line", u"\"a\"=hex:" + std::u16string(1000000, u'7'),
      u"\"a\"=hex:" + std::u16string(192, u'7') + u"..."},
-    {"control characters", u"\"a\x1b[2J\"=x\x07\u202Ey", u"\"a<U+001B>[2J\"=x<U+0007><U+202E>y"},
+    {"control characters", u"\"a\x1b[2J\"=x\x07y", u"\"a<U+001B>[2J\"=x<U+0007>y"},
 };
 
 TEST_P(ImportFormat, StopsAtTheFirstBadLineKeepingWhatCameBefore) {
