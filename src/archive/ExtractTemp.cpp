@@ -18,9 +18,11 @@ bool IsHexDigit(char16_t c) {
 
 std::u16string ExtractTempName(std::u16string_view folder, uint32_t number) {
   static constexpr char16_t kHex[] = u"0123456789abcdef";
-  std::u16string name = WithSeparator(folder) + std::u16string(kPrefix);
+  std::u16string name = WithSeparator(folder);
+  name += kPrefix;
   for (int shift = 28; shift >= 0; shift -= 4) name += kHex[(number >> shift) & 0xF];
-  return name + std::u16string(kSuffix);
+  name += kSuffix;
+  return name;
 }
 
 bool IsExtractTempName(std::u16string_view name) {
