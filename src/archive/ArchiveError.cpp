@@ -1,15 +1,21 @@
 #include "archive/ArchiveError.h"
 
 #include "text/Utf.h"
+#include "text/Visible.h"
 
 namespace zn::archive {
 
 namespace {
 
-std::string WhatText(const std::u16string& message, std::u16string_view fileName) {
-  std::u16string all = message;
-  if (!fileName.empty()) all += u" (" + std::u16string(fileName) + u")";
-  return text::ToUtf8(all);
+std::u16string Described(const std::u16string& message, std::u16string_view fileName,
+                         std::u16string_view volume) {
+  if (fileName.empty() && volume.empty()) return message;
+  std::u16string where = text::Visible(fileName, text::kNameQuoteLimit);
+  if (!volume.empty()) {
+    if (!where.empty()) where += u", ";
+    where += u"Sicherungsdatei " + text::Visible(volume, text::kNameQuoteLimit);
+  }
+  return message + u" (" + where + u")";
 }
 
 }  // namespace
@@ -53,6 +59,14 @@ std::u16string ErrorText(ErrorCode code) {
       return u"Ungültige Angabe für das Archiv.";
     case ErrorCode::SourceChanged:
       return u"Die Datei hat sich während des Sicherns verändert.";
+    case ErrorCode::NameTooLong:
+      return u"Der Name ist für das Dateisystem zu lang (mehr als 255 Zeichen in einem Teil des Pfads); der "
+             u"Eintrag wird nicht entpackt.";
+    case ErrorCode::DuplicateName:
+      return u"Der Name kommt im Archiv mehrfach vor (Groß- und Kleinschreibung zählen nicht); die zuvor "
+             u"entpackte Datei wird nicht überschrieben.";
+    case ErrorCode::VolumeMissing:
+      return u"Eine Sicherungsdatei des geteilten Archivs fehlt.";
   }
   return u"Unbekannter Fehler.";
 }
@@ -70,20 +84,28 @@ ErrorCode CodeOfSystemError(uint32_t nativeError, ErrorCode otherwise) {
     case 39:
     case 112:
       return ErrorCode::DiskFull;
+    case 206:  // ERROR_FILENAME_EXCED_RANGE
+      return ErrorCode::NameTooLong;
     default:
       return otherwise;
   }
 }
 
-ArchiveError::ArchiveError(ErrorCode code, std::u16string_view fileName, uint32_t nativeError)
-    : std::runtime_error(WhatText(ErrorText(code), fileName)),
+ArchiveError::ArchiveError(ErrorCode code, std::u16string_view fileName, uint32_t nativeError,
+                           std::u16string_view volume)
+    : std::runtime_error(text::ToUtf8(Described(ErrorText(code), fileName, volume))),
       code_(code),
       message_(ErrorText(code)),
       fileName_(fileName),
+      volume_(volume),
       nativeError_(nativeError) {}
 
-void Fail(ErrorCode code, std::u16string_view fileName, uint32_t nativeError) {
-  throw ArchiveError(code, fileName, nativeError);
+std::u16string Describe(const ArchiveError& error) {
+  return Described(error.message(), error.fileName(), error.volume());
+}
+
+void Fail(ErrorCode code, std::u16string_view fileName, uint32_t nativeError, std::u16string_view volume) {
+  throw ArchiveError(code, fileName, nativeError, volume);
 }
 
 }  // namespace zn::archive

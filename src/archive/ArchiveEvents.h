@@ -31,8 +31,14 @@ class ArchiveEvents {
   // throws ArchiveError(Cancelled).
   virtual bool OnProgress(const Progress&) { return true; }
   // A file could not be stored, extracted or tested. Retry tries it again, Skip goes on with the
-  // next file, Abort ends the operation with this error.
+  // next file, Abort ends the operation with this error. A failure to write the archive itself
+  // (disk full, a volume that cannot be written) is told here too but always ends the operation,
+  // whatever the answer: the archive is then dropped and never gets its name.
   virtual FailureAnswer OnFileFailure(const ArchiveError&) { return FailureAnswer::Abort; }
+  // Before the first file is extracted into a folder, the engine removes what an interrupted
+  // extraction (a killed process) left there under the engine's own temporary names; each file
+  // removed is told here.
+  virtual void OnLeftoverRemoved(std::u16string_view /*path*/) {}
   // After a file was stored, extracted or tested successfully.
   virtual void OnFileDone(std::u16string_view /*name*/) {}
 };

@@ -143,6 +143,7 @@ EntryInfo ParseCentral(zip::Fields& f) {
   e.disk = disk16;
   ApplyExtras(e, extra, size32, csize32, offset32, disk16);
   e.encrypted = (e.flags & zip::kFlagEncrypted) != 0;
+  e.headerName = name;
   e.name = FromHeaderName(name, (e.flags & zip::kFlagUtf8) != 0, extra);
   e.folder = !e.name.empty() && e.name.back() == u'\\';
   zip::ExtraField segments = zip::FindExtra(extra, zip::kExtraSegments);
@@ -169,6 +170,7 @@ CentralDirectory ReadCentralDirectory(VolumeSet& volumes) {
   }
   CentralDirectory cd;
   cd.comment = std::move(end->comment);
+  cd.start = start;
   constexpr size_t kChunk = 1 << 20;
   std::string buffer;
   size_t used = 0;

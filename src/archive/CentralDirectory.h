@@ -12,6 +12,7 @@ namespace zn::archive {
 struct CentralDirectory {
   std::vector<EntryInfo> entries;
   std::string comment;
+  uint64_t start = 0;  // where the central directory begins in the volume set
 };
 
 // Opens the volumes the end records name and reads every central record. Throws NotAnArchive

@@ -28,6 +28,7 @@ struct EntryInfo {
   std::u16string_view StoredPath() const { return FolderPart(name); }
 
   // Where and how the data is stored.
+  std::string headerName;  // the name's bytes as the central header holds them
   uint16_t flags = 0;
   uint16_t methodField = 0;
   uint32_t disk = 0;

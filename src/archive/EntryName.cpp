@@ -158,4 +158,14 @@ std::optional<std::u16string> SafeRelativePath(std::u16string_view name) {
   return out;
 }
 
+bool NamePartsFit(std::u16string_view path) {
+  size_t start = 0;
+  for (;;) {
+    size_t end = path.find_first_of(u"\\/", start);
+    if (end == std::u16string_view::npos) return path.size() - start <= kMaxNamePart;
+    if (end - start > kMaxNamePart) return false;
+    start = end + 1;
+  }
+}
+
 }  // namespace zn::archive

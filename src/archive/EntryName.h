@@ -32,4 +32,9 @@ std::u16string WithoutDrive(std::u16string_view path);
 // blank, or a device name such as CON or LPT1.
 std::optional<std::u16string> SafeRelativePath(std::u16string_view name);
 
+// Windows file systems (NTFS, FAT) allow at most this many characters in one file or folder name.
+inline constexpr size_t kMaxNamePart = 255;
+// Whether no part of the path is longer than that.
+bool NamePartsFit(std::u16string_view path);
+
 }  // namespace zn::archive

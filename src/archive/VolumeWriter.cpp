@@ -14,25 +14,36 @@ namespace {
 // Below this a volume could not hold the largest header the writer produces.
 constexpr uint64_t kMinVolumeSize = 256 * 1024;
 
-void Check(uint32_t rc, std::u16string_view file) {
-  if (rc != 0) Fail(CodeOfSystemError(rc, ErrorCode::WriteFailed), file, rc);
-}
-
 }  // namespace
 
 VolumeWriter::VolumeWriter(ArchivePorts ports, std::u16string archivePath, uint64_t volumeSize)
     : ports_(ports), path_(std::move(archivePath)), volumeSize_(volumeSize) {
   if (volumeSize_ != 0 && volumeSize_ < kMinVolumeSize) Fail(ErrorCode::InvalidArgument, path_);
-  OpenVolume(0, true);
-  if (split()) {
-    std::string marker;
-    zip::Bytes(marker).U32(zip::kSplitSig);
-    WriteHere(marker.data(), marker.size());
+  try {
+    OpenVolume(0, true);
+    if (split()) {
+      std::string marker;
+      zip::Bytes(marker).U32(zip::kSplitSig);
+      WriteHere(marker.data(), marker.size());
+    }
+  } catch (...) {
+    Abort();
+    throw;
   }
 }
 
 VolumeWriter::~VolumeWriter() {
   if (open_) Abort();
+}
+
+void VolumeWriter::Broken(uint32_t rc, const std::u16string& file) {
+  ArchiveError error(CodeOfSystemError(rc, ErrorCode::WriteFailed), file, rc);
+  if (!failure_) failure_ = error;
+  throw error;
+}
+
+void VolumeWriter::Check(uint32_t rc, const std::u16string& file) {
+  if (rc != 0) Broken(rc, file);
 }
 
 std::u16string VolumeWriter::TempName(uint32_t disk) const {
@@ -51,7 +62,7 @@ void VolumeWriter::OpenVolume(uint32_t disk, bool create) {
   uint32_t rc = 0;
   std::u16string name = TempName(disk);
   file_ = create ? ports_.streams.Create(name, rc) : ports_.streams.OpenUpdate(name, rc);
-  if (!file_) Fail(CodeOfSystemError(rc, ErrorCode::WriteFailed), name, rc);
+  if (!file_) Broken(rc, name);
   disk_ = disk;
   offset_ = 0;
 }
@@ -85,11 +96,12 @@ void VolumeWriter::Patch(VolumePos at, const void* data, size_t size) {
   }
   uint32_t rc = 0;
   auto earlier = ports_.streams.OpenUpdate(TempName(at.disk), rc);
-  if (!earlier) Fail(CodeOfSystemError(rc, ErrorCode::WriteFailed), TempName(at.disk), rc);
+  if (!earlier) Broken(rc, TempName(at.disk));
   Check(earlier->WriteAt(at.offset, data, size), TempName(at.disk));
 }
 
 void VolumeWriter::Rewind(VolumePos at) {
+  if (failure_) return;  // a broken archive is dropped whole
   if (at.disk != disk_) {
     file_.reset();
     for (uint32_t d = disk_; d > at.disk; --d) ports_.files.RemoveFile(TempName(d));
@@ -105,6 +117,10 @@ uint64_t VolumeWriter::BytesWritten() const {
 }
 
 uint32_t VolumeWriter::Finish() {
+  if (failure_) {
+    Abort();
+    throw *failure_;
+  }
   uint32_t count = disk_ + 1;
   if (split() && count == 1) {
     std::string marker;

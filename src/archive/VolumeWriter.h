@@ -2,13 +2,17 @@
 // The archive file(s) being written: one file, or volumes of at most volumeSize bytes. Every
 // file is written under a temporary name (archive name + ".part", volumes + ".partNNN"), opened
 // deny-write, and renamed to its final name by Finish only; Abort (or destruction before Finish)
-// deletes them. A record that must not be split over volumes is announced with KeepTogether.
+// deletes them. After any failed write, open or patch the archive counts as broken: Finish then
+// refuses to name it (it throws the first failure and deletes the files), whatever the caller
+// did in between. A record that must not be split over volumes is announced with KeepTogether.
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "archive/ArchiveError.h"
 #include "archive/ArchivePorts.h"
 
 namespace zn::archive {
@@ -39,8 +43,13 @@ class VolumeWriter {
   uint32_t Finish();
   void Abort();
   uint64_t BytesWritten() const;
+  // The first failure to write the archive, if any.
+  const std::optional<ArchiveError>& failure() const { return failure_; }
 
  private:
+  // Remembers the failure (the archive is broken from now on) and throws it.
+  [[noreturn]] void Broken(uint32_t rc, const std::u16string& file);
+  void Check(uint32_t rc, const std::u16string& file);
   std::u16string TempName(uint32_t disk) const;
   std::u16string FinalName(uint32_t disk, uint32_t count) const;
   void OpenVolume(uint32_t disk, bool create);
@@ -53,6 +62,7 @@ class VolumeWriter {
   uint32_t disk_ = 0;
   uint64_t offset_ = 0;
   std::vector<uint64_t> closedSizes_;  // sizes of the volumes before the current one
+  std::optional<ArchiveError> failure_;
   bool open_ = true;
 };
 

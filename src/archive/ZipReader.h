@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,8 +17,15 @@
 
 namespace zn::archive {
 
+class EntryDecoder;
 class VolumeSet;
 class WorkerPool;
+
+enum class PasswordStatus {
+  Fits,     // the password opens the first encrypted entry, or nothing is encrypted
+  Missing,  // entries are encrypted and no password is set
+  Wrong,
+};
 
 enum class Overwrite {
   Always,   // replace existing files (read-only ones too)
@@ -34,6 +43,8 @@ struct ExtractTarget {
 // Called before each file is written; false skips the entry.
 using ExtractNameHook = std::function<bool(const EntryInfo& entry, ExtractTarget& target)>;
 
+// A file already extracted in the same run is never replaced by a later entry of the same name
+// (letter case ignored, as on Windows): that entry fails with DuplicateName.
 struct ExtractOptions {
   std::u16string baseFolder;
   std::vector<std::u16string> masks{u"*.*"};
@@ -65,11 +76,17 @@ class ZipReader {
   const std::string& Comment() const { return comment_; }
   uint32_t VolumeCount() const;
   uint64_t ArchiveSize() const;
+  // The volumes of a split set that could not be opened (VolumeMissing, AccessDenied, ...): the
+  // entries and the comment are still read, entries that need such a volume fail.
+  std::vector<ArchiveError> UnavailableVolumes() const;
 
   // Bytes in the code page the archive was written with.
-  void SetPassword(std::string password) { password_ = std::move(password); }
-  // Whether the password fits every encrypted entry (by its verifier). True without any.
-  bool CheckPassword();
+  void SetPassword(std::string password);
+  // Whether the password fits, by the verifier of the first encrypted entry that can be read.
+  // Once it fits, a later entry whose verifier disagrees is damaged (Corrupt), not a reason to
+  // refuse the password.
+  PasswordStatus CheckPasswordStatus();
+  bool CheckPassword() { return CheckPasswordStatus() == PasswordStatus::Fits; }
 
   // Indexes of the entries matching the mask: a mask with a folder part is matched against the
   // whole name, one without against the bare name (recursive) or the top-level entries.
@@ -82,10 +99,13 @@ class ZipReader {
   OperationResult Extract(const ExtractOptions& options);
 
  private:
+  void FindLimits(uint64_t centralStart);
+  EntryDecoder OpenDecoder(size_t index);
   template <typename Work>
   void EachWithAnswers(const std::vector<size_t>& indexes, OperationResult& result, Work&& work);
-  void ExtractOne(const EntryInfo& entry, const ExtractOptions& options, OperationResult& result);
-  void WriteFile(const EntryInfo& entry, const std::u16string& target);
+  void ExtractOne(size_t index, const ExtractOptions& options, OperationResult& result);
+  void PrepareFolder(const std::u16string& folder);
+  void WriteFile(const EntryInfo& entry, EntryDecoder& decoder, const std::u16string& target);
   bool Advance(const EntryInfo& entry, uint64_t bytes);
   WorkerPool* Pool();
 
@@ -97,9 +117,16 @@ class ZipReader {
   std::unique_ptr<VolumeSet> volumes_;
   std::unique_ptr<WorkerPool> pool_;
   std::vector<EntryInfo> entries_;
+  // Where each entry must end: the start of the next local header or of the central directory.
+  std::vector<uint64_t> limits_;
   std::string comment_;
   std::string password_;
+  std::optional<PasswordStatus> passwordStatus_;
+  std::optional<size_t> passwordEntry_;  // the entry the password was checked with
   Progress progress_;
+  // Of the running extraction: the files written (upper case) and the folders cleaned up.
+  std::set<std::u16string> extracted_;
+  std::set<std::u16string> preparedFolders_;
 };
 
 }  // namespace zn::archive

@@ -88,6 +88,7 @@ ZipWriter::~ZipWriter() = default;
 
 void ZipWriter::CheckOpen() const {
   if (!out_) Fail(ErrorCode::InvalidArgument, path_);
+  if (out_->failure()) throw *out_->failure();
 }
 
 int ZipWriter::LevelOf(int level) const {
@@ -158,6 +159,11 @@ void ZipWriter::AddWithAnswers(const std::u16string& path, const std::u16string&
       return;
     } catch (const ArchiveError& error) {
       if (error.code() == ErrorCode::Cancelled) throw;
+      if (out_->failure()) {
+        // The archive itself cannot be written: the caller hears of it, but no answer saves it.
+        events_->OnFileFailure(error);
+        throw;
+      }
       progress_.done = doneBefore;
       switch (events_->OnFileFailure(error)) {
         case FailureAnswer::Retry:

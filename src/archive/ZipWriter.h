@@ -2,7 +2,8 @@
 // Writes a new ZIP archive: entries from memory, single files or file selections, deflate levels
 // 0-9, optional WinZip AES-256 of every entry, Zip64 only where needed, optional split volumes,
 // an archive comment. Large entries are compressed on all cores. Memory stays at a few MiB per
-// thread, whatever the sizes. The archive appears under its name only when Close succeeds.
+// thread, whatever the sizes. The archive appears under its name only when Close succeeds; after
+// a failure to write the archive itself every later call, Close included, throws that failure.
 // Throws ArchiveError.
 
 #include <memory>

@@ -1,13 +1,16 @@
 #include "cli/ArchiveCommand.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 #include "archive/EntryName.h"
 #include "archive/ZipReader.h"
 #include "archive/ZipWriter.h"
 #include "text/Numbers.h"
 #include "text/Utf.h"
+#include "text/Visible.h"
 
 namespace zn::cli {
 
@@ -75,25 +78,37 @@ std::optional<Options> Parse(const Args& args, CliContext& context, bool forCrea
   return o;
 }
 
-std::u16string Describe(const archive::ArchiveError& e) {
-  std::u16string text = e.message();
-  if (!e.fileName().empty()) text += u" (" + e.fileName() + u")";
-  return text;
-}
-
-// Reports every failed file and goes on with the next one.
+// Reports every failed file and goes on with the next one (the engine ends the run by itself when
+// the archive cannot be written), and tells the leftovers it removed.
 class ConsoleEvents : public archive::ArchiveEvents {
  public:
   explicit ConsoleEvents(platform::Console& console) : console_(console) {}
   archive::FailureAnswer OnFileFailure(const archive::ArchiveError& error) override {
-    console_.Err(u"Fehler: " + Describe(error) + u"\r\n");
+    Tell(error);
     ++failures;
     return archive::FailureAnswer::Skip;
+  }
+  void OnLeftoverRemoved(std::u16string_view path) override {
+    console_.Err(u"Hinweis: Die Datei " + text::Visible(path, text::kNameQuoteLimit) +
+                 u" blieb von einem abgebrochenen Entpacken zurück und wurde entfernt.\r\n");
+  }
+  void Tell(const archive::ArchiveError& error) {
+    lastTold_ = Line(error);
+    console_.Err(lastTold_);
+  }
+  // The error that ended the run, unless it was just told: a failure to write the archive itself
+  // reaches OnFileFailure before it ends the run.
+  void TellEnd(const archive::ArchiveError& error) {
+    if (Line(error) != lastTold_) Tell(error);
   }
   int failures = 0;
 
  private:
+  static std::u16string Line(const archive::ArchiveError& error) {
+    return u"Fehler: " + archive::Describe(error) + u"\r\n";
+  }
   platform::Console& console_;
+  std::u16string lastTold_;
 };
 
 std::string PasswordBytes(CliContext& context, const Options& o) {
@@ -118,10 +133,9 @@ archive::FileSelection SelectionFor(CliContext& context, const std::u16string& p
   return s;
 }
 
-int Create(const Options& o, CliContext& context) {
+int Create(const Options& o, CliContext& context, ConsoleEvents& events) {
   if (o.rest.size() < 2)
     return Usage(context, u"archive create braucht ein Archiv und mindestens einen Pfad.");
-  ConsoleEvents events(context.console);
   archive::WriterOptions options;
   options.level = o.level;
   options.password = PasswordBytes(context, o);
@@ -167,8 +181,9 @@ std::u16string Stamp(const archive::EntryInfo& e) {
 int List(archive::ZipReader& reader, CliContext& context) {
   std::u16string out = u"       Größe     gepackt  Datum            Name\r\n";
   for (const auto& e : reader.Entries()) {
-    out += Padded(e.size, 12) + Padded(e.compressedSize, 12) + u"  " + Stamp(e) + u" " + e.name +
-           (e.encrypted ? u"  (verschlüsselt)" : u"") + u"\r\n";
+    out += Padded(e.size, 12) + Padded(e.compressedSize, 12) + u"  " + Stamp(e) + u" " +
+           text::Visible(e.name, std::u16string_view::npos) + (e.encrypted ? u"  (verschlüsselt)" : u"") +
+           u"\r\n";
   }
   out += text::FromAscii(std::to_string(reader.Entries().size())) + u" Einträge in " +
          text::FromAscii(std::to_string(reader.VolumeCount())) + u" Sicherungsdatei(en).\r\n";
@@ -177,7 +192,16 @@ int List(archive::ZipReader& reader, CliContext& context) {
 }
 
 bool PasswordFits(archive::ZipReader& reader, CliContext& context) {
-  if (reader.CheckPassword()) return true;
+  switch (reader.CheckPasswordStatus()) {
+    case archive::PasswordStatus::Fits:
+      return true;
+    case archive::PasswordStatus::Missing:
+      context.console.Err(
+          u"Das Archiv ist verschlüsselt. Bitte geben Sie das Passwort mit --password an.\r\n");
+      return false;
+    case archive::PasswordStatus::Wrong:
+      break;
+  }
   context.console.Err(u"Das angegebene Passwort ist nicht korrekt!\r\n");
   return false;
 }
@@ -211,14 +235,17 @@ int Extract(archive::ZipReader& reader, const Options& o, CliContext& context) {
   return result.ok() ? kExitOk : kExitFailed;
 }
 
-int Read(const std::u16string& verb, const Options& o, CliContext& context) {
+int Read(const std::u16string& verb, const Options& o, CliContext& context, ConsoleEvents& events) {
   if (o.rest.empty()) return Usage(context, u"Es fehlt das Archiv.");
-  ConsoleEvents events(context.console);
   archive::ZipReader reader(archive::ArchivePorts::Of(context.platform), o.rest[0], &events);
   reader.SetPassword(PasswordBytes(context, o));
-  if (verb == u"list") return List(reader, context);
-  if (verb == u"test") return Test(reader, context);
-  return Extract(reader, o, context);
+  // A split set without one of its volumes: what does not need it is still listed and read.
+  std::vector<archive::ArchiveError> unavailable = reader.UnavailableVolumes();
+  for (const auto& volume : unavailable) events.Tell(volume);
+  int exit = verb == u"list"   ? List(reader, context)
+             : verb == u"test" ? Test(reader, context)
+                               : Extract(reader, o, context);
+  return unavailable.empty() ? exit : std::max(exit, kExitFailed);
 }
 
 }  // namespace
@@ -232,10 +259,15 @@ int RunArchive(const Args& args, CliContext& context) {
   }
   auto options = Parse(Args(args.begin() + 1, args.end()), context, create);
   if (!options) return kExitUsage;
+  ConsoleEvents events(context.console);
   try {
-    return create ? Create(*options, context) : Read(verb, *options, context);
+    return create ? Create(*options, context, events) : Read(verb, *options, context, events);
   } catch (const archive::ArchiveError& e) {
-    context.console.Err(u"Fehler: " + Describe(e) + u"\r\n");
+    events.TellEnd(e);
+    if (create)
+      context.console.Err(
+          u"Das Archiv wurde nicht angelegt; eine vorhandene Datei dieses Namens bleibt "
+          u"unverändert.\r\n");
     return kExitFailed;
   }
 }

@@ -1,8 +1,11 @@
 #include "cli/InfoCommand.h"
 
+#include <vector>
+
 #include "archive/ArchiveError.h"
 #include "archive/ZipReader.h"
 #include "backup/ArchiveMetadata.h"
+#include "text/Visible.h"
 
 namespace zn::cli {
 
@@ -18,6 +21,7 @@ std::u16string OnOneLine(std::u16string value) {
 }
 
 // The comment's lines with every value decoded; section headers and blank lines as they are.
+// Control characters the comment carries are shown escaped: they must not reach the console.
 std::u16string DecodedComment(std::u16string_view comment) {
   std::u16string out;
   size_t start = 0;
@@ -26,13 +30,12 @@ std::u16string DecodedComment(std::u16string_view comment) {
     if (end == std::u16string_view::npos) end = comment.size();
     std::u16string_view line = comment.substr(start, end - start);
     size_t equals = line.find(u'=');
-    if (equals == std::u16string_view::npos || line.starts_with(u'[')) {
-      out += line;
-    } else {
-      out += std::u16string(line.substr(0, equals + 1)) +
-             OnOneLine(backup::DecodeCommentText(line.substr(equals + 1)));
+    std::u16string shown(line);
+    if (equals != std::u16string_view::npos && !line.starts_with(u'[')) {
+      shown = std::u16string(line.substr(0, equals + 1)) +
+              OnOneLine(backup::DecodeCommentText(line.substr(equals + 1)));
     }
-    out += u"\r\n";
+    out += text::Visible(shown, std::u16string_view::npos) + u"\r\n";
     start = end + (comment.substr(end).starts_with(u"\r\n") ? 2 : 1);
   }
   return out;
@@ -45,6 +48,9 @@ int RunInfoCommand(const Args& args, CliContext& context) {
     context.console.Err(u"Aufruf:\r\n" + std::u16string(kInfoUsage));
     return kExitUsage;
   }
+  auto tell = [&](const archive::ArchiveError& e) {
+    context.console.Err(u"Fehler: " + archive::Describe(e) + u"\r\n");
+  };
   try {
     archive::ZipReader reader(archive::ArchivePorts::Of(context.platform), args[0]);
     std::u16string comment = context.platform.codePage.Decode(reader.Comment());
@@ -53,11 +59,12 @@ int RunInfoCommand(const Args& args, CliContext& context) {
       return kExitFailed;
     }
     context.console.Out(DecodedComment(comment));
-    return kExitOk;
+    // The comment sits in the last volume; a missing earlier one is named all the same.
+    std::vector<archive::ArchiveError> unavailable = reader.UnavailableVolumes();
+    for (const auto& volume : unavailable) tell(volume);
+    return unavailable.empty() ? kExitOk : kExitFailed;
   } catch (const archive::ArchiveError& e) {
-    std::u16string reason = e.message();
-    if (!e.fileName().empty()) reason += u" (" + e.fileName() + u")";
-    context.console.Err(u"Fehler: " + reason + u"\r\n");
+    tell(e);
     return kExitFailed;
   }
 }

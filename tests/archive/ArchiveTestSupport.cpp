@@ -128,4 +128,10 @@ ToolResult RunTool(const std::string& command) {
 
 std::string Quote(const std::string& path) { return "'" + path + "'"; }
 
+OperationResult ExtractTo(ZipReader& reader, const std::u16string& baseFolder) {
+  ExtractOptions options;
+  options.baseFolder = baseFolder;
+  return reader.Extract(options);
+}
+
 }  // namespace zn::archive::test

@@ -8,8 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "archive/ArchivePorts.h"
 #include "archive/ArchiveEvents.h"
+#include "archive/ArchivePorts.h"
+#include "archive/ZipReader.h"
 
 namespace zn::archive::test {
 
@@ -58,6 +59,9 @@ struct ToolResult {
 ToolResult RunTool(const std::string& command);
 std::string Quote(const std::string& path);
 
+// Extracts every entry below the folder, with the reader's events.
+OperationResult ExtractTo(ZipReader& reader, const std::u16string& baseFolder);
+
 // Events that record what happened and answer failures from a script.
 class RecordingEvents : public ArchiveEvents {
  public:
@@ -69,16 +73,20 @@ class RecordingEvents : public ArchiveEvents {
   }
   FailureAnswer OnFileFailure(const ArchiveError& error) override {
     failures.push_back(error.code());
-    if (answers.empty()) return FailureAnswer::Abort;
+    errors.push_back(error);
+    if (answers.empty()) return skipAll ? FailureAnswer::Skip : FailureAnswer::Abort;
     FailureAnswer a = answers.front();
     answers.erase(answers.begin());
     return a;
   }
   void OnFileDone(std::u16string_view name) override { done.emplace_back(name); }
+  void OnLeftoverRemoved(std::u16string_view path) override { removed.emplace_back(path); }
 
-  std::vector<std::u16string> started, done;
+  std::vector<std::u16string> started, done, removed;
   std::vector<ErrorCode> failures;
+  std::vector<ArchiveError> errors;
   std::vector<FailureAnswer> answers;
+  bool skipAll = false;  // the answer once answers are used up (else Abort)
   int progressCalls = 0;
   int cancelAfter = -1;
   double lastPercent = 0;

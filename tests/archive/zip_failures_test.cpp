@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "ArchiveTestSupport.h"
+#include "CentralRecords.h"
 #include "archive/ZipReader.h"
 #include "archive/ZipWriter.h"
 #include "support/Printing.h"
+#include "text/Utf.h"
 
 namespace zn::archive::test {
 namespace {
@@ -19,7 +21,8 @@ ErrorCode CodeOf(const std::function<void()>& action) {
   return ErrorCode{};
 }
 
-std::u16string Write(const Scratch& dir, std::u16string_view file, const std::vector<std::pair<std::u16string, std::string>>& entries,
+std::u16string Write(const Scratch& dir, std::u16string_view file,
+                     const std::vector<std::pair<std::u16string, std::string>>& entries,
                      const std::string& password = "", int level = 5) {
   TestPorts ports;
   WriterOptions options;
@@ -100,7 +103,8 @@ TEST(Failures, TruncatedOrForeignFilesAreNoArchive) {
   };
   for (const auto& c : cases) {
     dir.Write(c.file, c.content);
-    EXPECT_EQ(CodeOf([&] { ZipReader(ports.ports(), dir / c.file); }), c.expected) << zn::test::PrintToString(c.file);
+    EXPECT_EQ(CodeOf([&] { ZipReader(ports.ports(), dir / c.file); }), c.expected)
+        << zn::test::PrintToString(c.file);
   }
   EXPECT_EQ(CodeOf([&] { ZipReader(ports.ports(), dir / u"missing.zip"); }), ErrorCode::NotFound);
 }
@@ -108,8 +112,9 @@ TEST(Failures, TruncatedOrForeignFilesAreNoArchive) {
 TEST(Failures, ExtractionNeverLeavesTheBaseFolder) {
   Scratch dir;
   TestPorts ports;
-  const std::u16string bad[] = {u"..\\evil.txt", u"a\\..\\..\\evil.txt", u"\\evil.txt", u"C:\\evil.txt",
-                                u"a\\CON", u"a\\x:stream", u"trail. \\x.txt", u"\\\\server\\share\\x.txt"};
+  const std::u16string bad[] = {
+      u"..\\evil.txt", u"a\\..\\..\\evil.txt", u"\\evil.txt",     u"C:\\evil.txt",
+      u"a\\CON",       u"a\\x:stream",         u"trail. \\x.txt", u"\\\\server\\share\\x.txt"};
   std::vector<std::pair<std::u16string, std::string>> entries;
   for (const auto& name : bad) entries.push_back({name, "böse"});
   entries.push_back({u"ok\\gut.txt", "gut"});
@@ -164,11 +169,9 @@ TEST(Failures, ADamagedEntryNeverReplacesAnExistingFile) {
   RecordingEvents events;
   events.answers = {FailureAnswer::Skip};
   ZipReader reader(ports.ports(), dir / u"d.zip", &events);
-  ExtractOptions options;
-  options.baseFolder = dir / u"out";
-  EXPECT_EQ(reader.Extract(options).failures.size(), 1u);
+  EXPECT_EQ(ExtractTo(reader, dir / u"out").failures.size(), 1u);
   EXPECT_EQ(dir.Read(u"out\\a.txt"), "alt");
-  EXPECT_FALSE(dir.Exists(u"out\\a.txt.zntmp"));
+  EXPECT_TRUE(ports.files().List(dir / u"out", u"*.zntmp").empty()) << "the temporary file is gone";
 }
 
 TEST(Failures, MissingSourceFilesAskRetrySkipOrAbort) {
@@ -181,7 +184,8 @@ TEST(Failures, MissingSourceFilesAskRetrySkipOrAbort) {
   EXPECT_FALSE(writer.AddFile(dir / u"fehlt.txt", u"fehlt.txt"));
   EXPECT_TRUE(writer.AddFile(dir / u"da.txt", u"da.txt"));
   EXPECT_EQ(events.failures, (std::vector<ErrorCode>{ErrorCode::NotFound, ErrorCode::NotFound}));
-  EXPECT_EQ(CodeOf([&] { writer.AddFile(dir / u"fehlt.txt", u"x"); }), ErrorCode::NotFound) << "no answer left: abort";
+  EXPECT_EQ(CodeOf([&] { writer.AddFile(dir / u"fehlt.txt", u"x"); }), ErrorCode::NotFound)
+      << "no answer left: abort";
   writer.Close();
   ZipReader reader(ports.ports(), dir / u"r.zip");
   ASSERT_EQ(reader.Entries().size(), 1u);
@@ -209,6 +213,112 @@ TEST(Failures, CancelOrDestructionLeavesNothingUnderTheArchiveName) {
     writer.AddFromMemory(u"big.bin", data);
   }
   EXPECT_TRUE(ports.files().List(dir.path(), u"s.*").empty()) << "no volume stays behind";
+}
+
+TEST(Failures, NamesUpToTheFileSystemLimitExtractAndLongerOnesAreToldSo) {
+  Scratch dir;
+  TestPorts ports;
+  const std::u16string full(255, u'a'),
+      folderAndName = std::u16string(250, u'b') + u"\\" + std::u16string(251, u'c') + u".txt";
+  const std::u16string tooLong(256, u'd'), folderTooLong = std::u16string(300, u'e') + u"\\x.txt";
+  Write(dir, u"long.zip",
+        {{full, "255"}, {folderAndName, "250/255"}, {tooLong, "256"}, {folderTooLong, "300"}});
+  RecordingEvents events;
+  events.skipAll = true;
+  ZipReader reader(ports.ports(), dir / u"long.zip", &events);
+  OperationResult result = ExtractTo(reader, dir / u"out");
+  EXPECT_EQ(result.done, 2u);
+  EXPECT_EQ(dir.Read(u"out\\" + full), "255");
+  EXPECT_EQ(dir.Read(u"out\\" + folderAndName), "250/255");
+  ASSERT_EQ(result.failures.size(), 2u);
+  EXPECT_EQ(result.failures[0].code(), ErrorCode::NameTooLong);
+  EXPECT_EQ(result.failures[0].fileName(), tooLong);
+  EXPECT_EQ(result.failures[1].code(), ErrorCode::NameTooLong);
+  EXPECT_EQ(result.failures[1].fileName(), folderTooLong);
+  EXPECT_TRUE(ports.files().List(dir / u"out", u"*.zntmp").empty()) << "no temporary file stays";
+}
+
+std::u16string Slashed(std::u16string path) {
+  for (char16_t& c : path) {
+    if (c == u'\\') c = u'/';
+  }
+  return path;
+}
+
+TEST(Failures, LeftoversOfAnInterruptedExtractionAreRemovedAndTold) {
+  Scratch dir;
+  TestPorts ports;
+  Write(dir, u"l.zip", {{u"a.txt", "neu"}, {u"sub\\b.txt", "b"}});
+  const std::u16string ours[] = {u"out\\~zn0123abcd.zntmp", u"out\\sub\\~znffffffff.zntmp"};
+  const std::u16string theirs[] = {
+      u"out\\~znABCDEF01.zntmp",      u"out\\notes.zntmp",      u"out\\a.txt.zntmp",
+      u"out\\~zn0123abcd.zntmp.bak",  u"out\\~zn0123abc.zntmp", u"out\\~zn0123abcg.zntmp",
+      u"elsewhere\\~zn00000000.zntmp"};
+  for (const auto& name : ours) dir.Write(name, "halb entpackt");
+  for (const auto& name : theirs) dir.Write(name, "gehört dem Benutzer");
+  RecordingEvents events;
+  ZipReader reader(ports.ports(), dir / u"l.zip", &events);
+  EXPECT_TRUE(ExtractTo(reader, dir / u"out").ok());
+  ASSERT_EQ(events.removed.size(), 2u);
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_EQ(Slashed(events.removed[i]), Slashed(dir / ours[i]));
+    EXPECT_FALSE(dir.Exists(ours[i])) << zn::test::PrintToString(ours[i]);
+  }
+  for (const auto& name : theirs)
+    EXPECT_EQ(dir.Read(name), "gehört dem Benutzer") << zn::test::PrintToString(name);
+  EXPECT_EQ(dir.Read(u"out\\a.txt"), "neu");
+  EXPECT_EQ(dir.Read(u"out\\sub\\b.txt"), "b");
+}
+
+TEST(Failures, ADamagedAesHeaderIsThatEntrysDamageNotAWrongPassword) {
+  // Salt (16 bytes) and verifier (2 bytes) follow the local header of the second entry.
+  const struct {
+    const char* what;
+    size_t at;
+  } cases[] = {{"salt", 3}, {"verifier", 16}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scratch dir;
+    TestPorts ports;
+    Write(dir, u"aes.zip", {{u"a.txt", "erste"}, {u"b.txt", "zweite"}, {u"c.txt", "dritte"}}, "richtig");
+    uint64_t second = ZipReader(ports.ports(), dir / u"aes.zip").Entries()[1].localOffset;
+    std::string bytes = dir.Read(u"aes.zip");
+    bytes[second + LocalHeaderSize(bytes, second) + c.at] ^= 0x01;
+    dir.Write(u"aes.zip", bytes);
+
+    RecordingEvents events;
+    events.skipAll = true;
+    ZipReader reader(ports.ports(), dir / u"aes.zip", &events);
+    EXPECT_EQ(reader.CheckPasswordStatus(), PasswordStatus::Missing);
+    reader.SetPassword("falsch");
+    EXPECT_EQ(reader.CheckPasswordStatus(), PasswordStatus::Wrong);
+    reader.SetPassword("richtig");
+    EXPECT_EQ(reader.CheckPasswordStatus(), PasswordStatus::Fits);
+    OperationResult tested = reader.Test();
+    EXPECT_EQ(tested.done, 2u);
+    ASSERT_EQ(tested.failures.size(), 1u);
+    EXPECT_EQ(tested.failures[0].fileName(), u"b.txt");
+    // A changed salt gives other keys, which disagree with the verifier (or, once in 65536, with
+    // the authentication code).
+    EXPECT_TRUE(tested.failures[0].code() == ErrorCode::Corrupt ||
+                tested.failures[0].code() == ErrorCode::AuthenticationFailed)
+        << zn::test::PrintToString(Describe(tested.failures[0]));
+    EXPECT_EQ(ExtractTo(reader, dir / u"out").done, 2u);
+    EXPECT_EQ(dir.Read(u"out\\c.txt"), "dritte");
+    EXPECT_FALSE(dir.Exists(u"out\\b.txt"));
+  }
+}
+
+TEST(Failures, NamesInMessagesShowTheirControlCharacters) {
+  ArchiveError entry(ErrorCode::Corrupt, u"böse\x1b[2J\u202Etxt.exe");
+  EXPECT_EQ(Describe(entry), u"Das Archiv ist beschädigt. (böse<U+001B>[2J<U+202E>txt.exe)");
+  EXPECT_EQ(std::string(entry.what()), text::ToUtf8(Describe(entry)));
+  ArchiveError inVolume(ErrorCode::CrcMismatch, u"a.bin", 0, u"C:\\B\\x.zentrova002");
+  EXPECT_EQ(
+      Describe(inVolume),
+      u"Prüfsummenfehler (CRC): Die Daten sind beschädigt. (a.bin, Sicherungsdatei C:\\B\\x.zentrova002)");
+  EXPECT_EQ(Describe(ArchiveError(ErrorCode::Corrupt, std::u16string(5000, u'x'))).size(),
+            std::u16string_view(u"Das Archiv ist beschädigt. ()").size() + 1024 + 3);
 }
 
 }  // namespace

@@ -62,5 +62,58 @@ TEST(ZipOverFakePlatform, SplitEncryptedArchiveRoundTripsInMemory) {
   }
 }
 
+// Writing the archive itself fails (a full disk): whatever the caller answers or ignores, the
+// archive is dropped and an older archive of the same name stays as it was.
+TEST(ZipOverFakePlatform, AFullDiskNeverReplacesTheArchiveOfTheSameName) {
+  const struct {
+    const char* what;
+    uint64_t volumeSize;
+    bool fromMemory;
+  } cases[] = {
+      {"one file, every failure skipped", 0, false},
+      {"volumes, every failure skipped", 256 * 1024, false},
+      {"one file, the failure caught and Close called", 0, true},
+  };
+  const std::string data = SampleData(900000, 5);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    zn::test::FakePlatform fake;
+    ArchivePorts ports = ArchivePorts::Of(fake.platform);
+    const std::u16string archive = u"D:\\Sicherung\\keep.zip";
+    const std::string old = "das alte Archiv", oldVolume = "ein alter Teil";
+    fake.files.AddFile(archive, old);
+    fake.files.AddFile(VolumeName(archive, 1), oldVolume);
+    fake.files.AddFile(u"C:\\Daten\\a.bin", data);
+    fake.files.LimitDrive(u'D', old.size() + oldVolume.size() + 400000);
+    RecordingEvents events;
+    events.skipAll = true;
+    WriterOptions options;
+    options.level = 0;
+    options.volumeSize = c.volumeSize;
+    try {
+      ZipWriter writer(ports, archive, options, &events);
+      if (c.fromMemory) {
+        try {
+          writer.AddFromMemory(u"a.bin", data);
+        } catch (const ArchiveError&) {
+        }
+      } else {
+        writer.AddFile(u"C:\\Daten\\a.bin", u"a.bin");
+      }
+      writer.AddFromMemory(u"klein.txt", "klein");
+      writer.Close();
+      ADD_FAILURE() << "the archive was closed after a failed write";
+    } catch (const ArchiveError& e) {
+      EXPECT_EQ(e.code(), ErrorCode::DiskFull) << zn::test::PrintToString(Describe(e));
+    }
+    if (!c.fromMemory) {
+      EXPECT_EQ(events.failures, std::vector<ErrorCode>{ErrorCode::DiskFull}) << "told once";
+    }
+    EXPECT_EQ(fake.files.Content(archive), old);
+    EXPECT_EQ(fake.files.Content(VolumeName(archive, 1)), oldVolume);
+    EXPECT_TRUE(fake.files.List(u"D:\\Sicherung", u"*.part*").empty()) << "no temporary file stays";
+  }
+}
+
 }  // namespace
 }  // namespace zn::archive::test

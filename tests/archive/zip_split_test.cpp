@@ -2,10 +2,13 @@
 // usual .z01 names.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ArchiveTestSupport.h"
 #include "archive/VolumeNames.h"
 #include "archive/ZipReader.h"
 #include "archive/ZipWriter.h"
+#include "support/Printing.h"
 #include "text/Utf.h"
 
 namespace zn::archive::test {
@@ -89,24 +92,113 @@ TEST(Split, ASplitArchiveThatFitsOneVolumeIsOneOrdinaryFile) {
 #endif
 }
 
-TEST(Split, AMissingVolumeIsNamed) {
+// Forty entries over a dozen volumes of at most 300000 bytes, encrypted, with a comment.
+struct SplitSet {
+  std::u16string path;
+  std::vector<std::string> data;
+  uint32_t volumes = 0;
+};
+
+SplitSet WriteSplitSet(const Scratch& dir) {
+  TestPorts ports;
+  SplitSet set{dir / u"set.zentrova", {}, 0};
+  WriterOptions options;
+  options.volumeSize = 300000;
+  options.password = "geheim";
+  options.level = 1;
+  ZipWriter writer(ports.ports(), set.path, options);
+  writer.SetComment("Kommentar");
+  for (int i = 0; i < 40; ++i) {
+    set.data.push_back(SampleData(static_cast<size_t>(30000 + i * 2711), i));
+    writer.AddFromMemory(u"teil\\" + text::FromAscii(std::to_string(i)) + u".bin", set.data.back());
+  }
+  writer.Close();
+  set.volumes = writer.VolumeCount();
+  return set;
+}
+
+TEST(Split, AMissingVolumeStopsOnlyTheEntriesThatNeedIt) {
   Scratch dir;
   TestPorts ports;
-  WriterOptions options;
-  options.volumeSize = 256 * 1024;
-  options.level = 0;
-  {
-    ZipWriter writer(ports.ports(), dir / u"m.zentrova", options);
-    writer.AddFromMemory(u"a.bin", SampleData(700000));
-    writer.Close();
+  SplitSet set = WriteSplitSet(dir);
+  ASSERT_GT(set.volumes, 6u);
+  const std::u16string missing = VolumeName(set.path, 3);
+  ASSERT_TRUE(ports.files().RemoveFile(missing));
+
+  RecordingEvents events;
+  events.skipAll = true;
+  ZipReader reader(ports.ports(), set.path, &events);
+  EXPECT_EQ(reader.Comment(), "Kommentar") << "the comment sits in the last volume";
+  ASSERT_EQ(reader.Entries().size(), set.data.size());
+  ASSERT_EQ(reader.UnavailableVolumes().size(), 1u);
+  EXPECT_EQ(reader.UnavailableVolumes()[0].code(), ErrorCode::VolumeMissing);
+  EXPECT_EQ(reader.UnavailableVolumes()[0].volume(), missing);
+  reader.SetPassword("geheim");
+  EXPECT_TRUE(reader.CheckPassword());
+  OperationResult tested = reader.Test();
+  EXPECT_GT(tested.done, 30u);
+  ASSERT_FALSE(tested.failures.empty());
+  EXPECT_EQ(tested.done + tested.failures.size(), set.data.size());
+  for (const auto& failure : tested.failures) {
+    EXPECT_EQ(failure.code(), ErrorCode::VolumeMissing);
+    EXPECT_EQ(failure.volume(), missing);
+    EXPECT_TRUE(failure.fileName().starts_with(u"teil\\")) << zn::test::PrintToString(failure.fileName());
   }
-  ports.files().RemoveFile(dir / u"m.zentrova002");
-  try {
-    ZipReader reader(ports.ports(), dir / u"m.zentrova");
-    FAIL() << "opened without its second volume";
-  } catch (const ArchiveError& e) {
-    EXPECT_EQ(e.code(), ErrorCode::NotFound);
-    EXPECT_EQ(e.fileName(), dir / u"m.zentrova002");
+  EXPECT_NE(Describe(tested.failures[0]).find(u"Eine Sicherungsdatei des geteilten Archivs fehlt. (teil\\"),
+            std::u16string::npos);
+  OperationResult extracted = ExtractTo(reader, dir / u"out");
+  EXPECT_EQ(extracted.done, tested.done);
+  for (size_t i = 0; i < set.data.size(); ++i) {
+    std::u16string name = u"out\\teil\\" + text::FromAscii(std::to_string(i)) + u".bin";
+    if (dir.Exists(name)) {
+      EXPECT_TRUE(dir.Read(name) == set.data[i]) << i;
+    }
+  }
+}
+
+TEST(Split, DamagedVolumesAreNamedWithTheEntries) {
+  const struct {
+    const char* what;
+    std::function<void(const Scratch&, const SplitSet&)> damage;
+  } cases[] = {
+      {"second and third volume swapped",
+       [](const Scratch& dir, const SplitSet& set) {
+         TestPorts ports;
+         std::u16string second = VolumeName(set.path, 2), third = VolumeName(set.path, 3);
+         ASSERT_TRUE(ports.files().Rename(second, dir / u"tausch", false));
+         ASSERT_TRUE(ports.files().Rename(third, second, false));
+         ASSERT_TRUE(ports.files().Rename(dir / u"tausch", third, false));
+       }},
+      {"second volume extended",
+       [](const Scratch&, const SplitSet& set) {
+         TestPorts ports;
+         std::string bytes;
+         ports.files().ReadAll(VolumeName(set.path, 2), bytes);
+         ports.files().WriteAll(VolumeName(set.path, 2), bytes + std::string(5000, 'x'));
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Scratch dir;
+    TestPorts ports;
+    SplitSet set = WriteSplitSet(dir);
+    c.damage(dir, set);
+    RecordingEvents events;
+    events.skipAll = true;
+    ZipReader reader(ports.ports(), set.path, &events);
+    reader.SetPassword("geheim");
+    OperationResult tested = reader.Test();
+    ASSERT_FALSE(tested.failures.empty());
+    EXPECT_GT(tested.done, 20u) << "entries in the other volumes are sound";
+    for (const auto& failure : tested.failures) {
+      EXPECT_TRUE(failure.code() == ErrorCode::Corrupt || failure.code() == ErrorCode::AuthenticationFailed)
+          << zn::test::PrintToString(Describe(failure));
+      EXPECT_TRUE(failure.fileName().starts_with(u"teil\\")) << zn::test::PrintToString(Describe(failure));
+      const std::u16string& volume = failure.volume();
+      EXPECT_TRUE(volume.find(VolumeName(set.path, 2)) != std::u16string::npos ||
+                  volume.find(VolumeName(set.path, 3)) != std::u16string::npos)
+          << zn::test::PrintToString(Describe(failure));
+    }
   }
 }
 

@@ -1,6 +1,8 @@
-// The archive reader over arbitrary bytes: opening, listing, finding, reading, testing and
-// extracting must end in an ArchiveError or success, never in a crash, a hang or a file written
-// outside the base folder. Files live in memory.
+// The archive reader over arbitrary bytes: opening, listing, checking the password, finding,
+// reading, testing and extracting must end in an ArchiveError or success, never in a crash, a hang
+// or a file written outside the base folder. Files live in memory. The corpus holds sound archives
+// and hostile ones (entries sharing or overlapping their bytes, names that differ between the
+// headers or occur twice, a shifted segment table, a damaged AES verifier).
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -139,7 +141,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SkipAll events;
   try {
     archive::ZipReader reader({files, streams, crypto, locale}, kArchive, &events, 2);
+    reader.UnavailableVolumes();
     reader.SetPassword("geheim");
+    reader.CheckPasswordStatus();
     reader.Find(u"*.pst");
     reader.Find(u"ordner\\*.*", false);
     for (size_t i = 0; i < reader.Entries().size() && i < 8; ++i) {

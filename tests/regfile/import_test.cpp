@@ -191,6 +191,7 @@ const BadLine kBadLines[] = {
     {"anything else", u"Hallo", {}},
     {"huge line", u"\"a\"=hex:" + std::u16string(1000000, u'7'),
      u"\"a\"=hex:" + std::u16string(192, u'7') + u"..."},
+    {"control characters", u"\"a\x1b[2J\"=x\x07y", u"\"a<U+001B>[2J\"=x<U+0007>y"},
 };
 
 TEST_P(ImportFormat, StopsAtTheFirstBadLineKeepingWhatCameBefore) {
@@ -293,6 +294,21 @@ TEST(ImportRoots, AKeyThatCannotBeCreatedEndsTheImport) {
     EXPECT_EQ(e.Message(), u"Unable to create key HKEY_CURRENT_USER\\Software\\ZnLocked\\Inner");
   }
   EXPECT_EQ(reg.OpenKey(RegRoot::CurrentUser, u"Software\\ZnAfter", kKeyRead), nullptr);
+}
+
+TEST(ImportRoots, AKeyThatCannotBeCreatedIsQuotedShortAndVisible) {
+  MemoryRegistry reg;
+  Windows1252 codePage;
+  reg.Deny(RegRoot::CurrentUser, u"Software\\ZnLocked");
+  const std::u16string path = u"Software\\ZnLocked\\\x1b[2J" + std::u16string(20000, u'x');
+  try {
+    TExRegistry(reg, codePage, nullptr)
+        .ImportRegFile(u"x.reg", codePage.Encode(u"REGEDIT4\r\n[HKEY_CURRENT_USER\\" + path + u"]\r\n"));
+    ADD_FAILURE() << "accepted";
+  } catch (const ERegistryException& e) {
+    EXPECT_EQ(e.Message(), u"Unable to create key HKEY_CURRENT_USER\\Software\\ZnLocked\\<U+001B>[2J" +
+                               std::u16string(200 - 29, u'x') + u"...");
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "foundation/MessageBox.h"
 #include "text/Format.h"
 #include "text/Numbers.h"
+#include "text/Visible.h"
 
 namespace zn::app::viewer {
 namespace {
@@ -30,8 +31,9 @@ class TestProgress : public archive::ArchiveEvents {
     return true;
   }
   archive::FailureAnswer OnFileFailure(const archive::ArchiveError&) override {
-    foundation::ShowMessageBox(prompter_, text::Format(backup::kDefectiveEntry, {current_}), u"",
-                               foundation::kMsgError, foundation::kBtnOk);
+    foundation::ShowMessageBox(
+        prompter_, text::Format(backup::kDefectiveEntry, {text::Visible(current_, text::kNameQuoteLimit)}),
+        u"", foundation::kMsgError, foundation::kBtnOk);
     failed = true;
     return archive::FailureAnswer::Skip;
   }

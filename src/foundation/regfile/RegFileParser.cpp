@@ -13,6 +13,7 @@
 #include "text/Lines.h"
 #include "text/Numbers.h"
 #include "text/Trim.h"
+#include "text/Visible.h"
 
 namespace zn::foundation {
 
@@ -220,10 +221,9 @@ std::optional<RegValue> Parser::HexData(Cursor& c) {
 }
 
 void Parser::SyntaxError(std::u16string_view line) const {
-  std::u16string quoted(line.substr(0, kQuotedLineLimit));
-  if (line.size() > kQuotedLineLimit) quoted += u"...";
   throw ERegistryException(u"Syntax error in reg file " + std::u16string(fileName_) + u" at line " +
-                           text::IntText(static_cast<int64_t>(lineNumber_)) + u" with string: " + quoted);
+                           text::IntText(static_cast<int64_t>(lineNumber_)) + u" with string: " +
+                           text::Visible(line, kQuotedLineLimit));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/Registry.h"
 #include "text/Numbers.h"
 #include "text/Utf.h"
+#include "text/Visible.h"
 
 namespace zn::foundation {
 
@@ -72,8 +73,8 @@ void RegFileWriter::Add(std::u16string_view keyPath, std::u16string_view valueNa
     case kRegQword:
       break;
     default:
-      throw ERegistryException(u"Registry key " + std::u16string(keyPath) + u" -> " +
-                               std::u16string(valueName) + u"=" + text::IntText(type) +
+      throw ERegistryException(u"Registry key " + text::Visible(keyPath) + u" -> " +
+                               text::Visible(valueName) + u"=" + text::IntText(type) +
                                u": unknown datatype");
   }
   // Type 0 and 11, and a number whose data is not four bytes long: the raw bytes with their type.

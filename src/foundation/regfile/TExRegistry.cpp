@@ -8,6 +8,7 @@
 #include "foundation/regfile/RegRootNames.h"
 #include "text/Case.h"
 #include "text/Numbers.h"
+#include "text/Visible.h"
 
 namespace zn::foundation {
 
@@ -43,7 +44,7 @@ class TExRegistry::ImportSink : public RegFileSink {
     if (root != reg_.root_) reg_.SetRoot(root, std::u16string(reg_.server_));
     if (!reg_.OpenKey(path, true)) {
       throw ERegistryException(u"Unable to create key " + std::u16string(RootName(root)) + u"\\" +
-                               std::u16string(path));
+                               text::Visible(path));
     }
   }
   void Value(std::u16string_view name, const RegValue& value) override {
@@ -108,7 +109,7 @@ void TExRegistry::WriteTypedBinaryData(std::u16string_view valueName, uint32_t t
                                        const uint8_t* data) {
   RegistryKey* key = CurrentKey();
   if (!key || !key->WriteValue(valueName, RegValue{type, std::vector<uint8_t>(data, data + size)})) {
-    throw ERegistryException(u"Unable to set registry data for " + std::u16string(valueName));
+    throw ERegistryException(u"Unable to set registry data for " + text::Visible(valueName));
   }
 }
 

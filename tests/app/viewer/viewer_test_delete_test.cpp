@@ -64,6 +64,20 @@ TEST(ViewerTestTest, EveryDefectiveEntryIsReportedAndThereIsNoSuccessMessage) {
   EXPECT_EQ(f.view.progressTexts.back(), u"Teste: 3/3");  // the test went on after each defect
 }
 
+TEST(ViewerTestTest, TheNameOfADefectiveEntryIsShownWithItsControlCharactersEscaped) {
+  ViewerFixture f;
+  BackupSpec spec;
+  spec.level = 0;
+  spec.entries = {{u"Büro\x1b[2J\u202Etxt.pst", std::string(3000, 'P')}};
+  const std::u16string path = f.WriteBackup(u"Fremd", spec);
+  f.Open();
+  Damage(f.fake.files, path, 'P');
+  f.viewer->TestClick();
+  EXPECT_EQ(f.Messages(),
+            std::vector<std::u16string>{
+                u"Die in der Sicherungsdatei befindliche Datei Büro<U+001B>[2J<U+202E>txt.pst ist defekt!"});
+}
+
 TEST(ViewerTestTest, AnEncryptedArchiveIsTestedWithItsPasswordOnly) {
   ViewerFixture f;
   BackupSpec spec = StoredEntries();
