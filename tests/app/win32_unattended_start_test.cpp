@@ -1,11 +1,13 @@
 // zentrova.exe started with a task file, as a scheduled task starts it: the backup runs without a
 // question and the program ends by itself. The program reads the real registry of the prefix, so
-// the Outlook fixture is written there and removed afterwards.
+// the Outlook fixture is written there, over keys set aside for the test, and removed afterwards.
 #include <gtest/gtest.h>
 
 #include "Win32Fixtures.h"
 #include "automation/TaskFile.h"
+#include "foundation/IniFileBytes.h"
 #include "foundation/RegistryHelpers.h"
+#include "foundation/SettingsStore.h"
 #include "outlook/InstallationProbes.h"
 #include "outlook/OfficeKeys.h"
 #include "platform/win32/Win32Platform.h"
@@ -20,21 +22,16 @@ namespace {
 class UnattendedStart : public testing::Test {
  protected:
   void SetUp() override {
-    for (const auto& [root, key] : kKeys)
-      if (reg_.KeyExists(root, key)) GTEST_SKIP() << "the Wine prefix has an Outlook set-up of its own";
     tmp_.Write(u"Büro.pst", std::string(100000, 'p'));
     test::InstallOutlookWithProfile(registry_, system_, {{tmp_ / u"Büro.pst", u"Persönliche Ordner"}});
   }
-  void TearDown() override {
-    for (const auto& [root, key] : kKeys) reg_.DeleteKeyTree(root, key);
-  }
-
-  const std::vector<std::pair<int, std::u16string>> kKeys{
-      {foundation::kRootLocalMachine, outlook::ProbeKey(1)},
-      {foundation::kRootCurrentUser, u"Software\\Microsoft\\Office\\16.0"}};
+  // What the program reads: the Outlook installation, the profile and the program's settings.
+  test::RealKeysSetAside keys_{{{foundation::kRootLocalMachine, outlook::ProbeKey(1)},
+                                {foundation::kRootLocalMachine, u"Software\\Microsoft\\Office\\16.0"},
+                                {foundation::kRootCurrentUser, u"Software\\Microsoft\\Office\\16.0"},
+                                {foundation::kRootCurrentUser, foundation::kVendorKey}}};
   platform::Win32Registry registry_;
   platform::Win32System system_;
-  foundation::RegistryHelpers reg_{registry_, system_};
   test::TempFolder tmp_;
 };
 
