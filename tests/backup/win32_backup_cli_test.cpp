@@ -105,6 +105,27 @@ TEST_F(Win32BackupCli, BacksUpTheTaskAndLeavesArchiveReportAndHistory) {
   EXPECT_TRUE(platform::Win32Platform().files.CopyTo(archivePath, test::BuiltProgram(kForSevenZip), true));
 }
 
+// A task whose archive would not fit on its drive, as a scheduled run at night meets it: no question
+// waits for an answer; the report and the history log say why, and the exit code is a failure.
+TEST_F(Win32BackupCli, TooLittleRoomEndsWithReportAndHistoryInsteadOfAQuestion) {
+  test::WriteOversizedFile(tmp_ / u"Büro.pst");
+  const std::u16string task = WriteTask(u"");
+  auto run = Cli(u"backup " + test::Quoted(task));
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  const std::u16string folder = tmp_ / u"Sicherungen\\";
+  EXPECT_TRUE(
+      Has(run, u"Es ist nicht genügend Speicherplatz frei, um die Daten in " + folder + u" abzulegen!"))
+      << run.output;
+  EXPECT_TRUE(Has(run, u"Status: Backup war NICHT erfolgreich!")) << run.output;
+  const std::u16string report = After(run, u"Bericht: ");
+  EXPECT_EQ(report.rfind(folder + u"Büro_", 0), 0u) << run.output;
+  EXPECT_TRUE(platform::Win32Platform().files.FileExists(report)) << run.output;
+  std::string history;
+  ASSERT_EQ(platform::Win32Platform().files.ReadAll(folder + u"Zentrova.log", history), 0u);
+  EXPECT_NE(history.find("Status   : FEHLER"), std::string::npos) << history;
+  EXPECT_TRUE(platform::Win32Platform().files.List(folder, u"*.zentrova").empty());
+}
+
 TEST_F(Win32BackupCli, AMissingTaskFileOrDataFileEndsWithoutAnArchive) {
   auto missing = Cli(u"backup " + test::Quoted(tmp_ / u"fehlt.zvt"));
   EXPECT_EQ(missing.exitCode, 1);
