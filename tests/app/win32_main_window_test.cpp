@@ -348,18 +348,26 @@ TEST_F(MainWindowTest, PasswordCheckOpensTheArchiveOnlyWithTheRightPassword) {
     const char* what;
     const char16_t* typed;  // null: cancelled
     bool opens;
+    PasswordAnswer answer;
   };
-  for (const Case c : {Case{"right, in the ANSI code page", u"Grün", true}, Case{"wrong", u"Grun", false},
-                       Case{"empty", u"", false}, Case{"cancelled", nullptr, false}}) {
+  for (const Case c : {Case{"right, in the ANSI code page", u"Grün", true, PasswordAnswer::Opens},
+                       Case{"wrong", u"Grun", false, PasswordAnswer::Wrong},
+                       Case{"empty", u"", false, PasswordAnswer::Wrong},
+                       Case{"cancelled", nullptr, false, PasswordAnswer::Cancelled}}) {
     SCOPED_TRACE(c.what);
     archive::ZipReader reader(ports, tmp / u"x.zentrova");
     ui::DialogAnswers answers;
-    answers.Form(u"TPasswortEncryptDlg", [&](ui::UiDriver& prompt) {
-      if (!c.typed) return prompt.Click(u"BtnCancel");
-      prompt.Type(u"PasswortEdit", c.typed);
-      prompt.PressKeys(u"Enter");
-    });
+    for (int prompt = 0; prompt < 2; ++prompt) {
+      answers.Form(u"TPasswortEncryptDlg", [&](ui::UiDriver& prompt) {
+        if (!c.typed) return prompt.Click(u"BtnCancel");
+        prompt.Type(u"PasswortEdit", c.typed);
+        prompt.PressKeys(u"Enter");
+      });
+    }
     EXPECT_EQ(program.CheckPassword(reader), c.opens);
+    // The same prompt tells a cancel from a wrong password.
+    archive::ZipReader again(ports, tmp / u"x.zentrova");
+    EXPECT_EQ(program.AskArchivePassword(again), c.answer);
     EXPECT_EQ(answers.Pending(), 0u);
   }
 }
