@@ -226,8 +226,8 @@ void MainProgram::Open(std::u16string_view address) {
 
 void MainProgram::ShowInformation(std::u16string_view regEntry, std::u16string_view infoText) {
   if (settings_.ReadSettingBool(regEntry)) return;
-  THinweisDlg hint(window_.get());
-  hint.lblText.SetCaption(infoText);
+  THinweisDlg hint(window_.get(), dpi_);
+  hint.SetText(infoText);
   hint.lblForRegistry.SetCaption(regEntry);
   hint.chkNotAgain.SetChecked(false);
   ui::Timer timeout(hint, u"TmrClose", kHintTimeoutMs);
