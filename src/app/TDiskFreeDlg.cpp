@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kWidth = 480, kPanelHeight = 170, kHeight = kPanelHeight + 2 * ui::kMargin + ui::kButtonHeight;
 constexpr int kInner = kWidth - 2 * ui::kMargin;
-constexpr int kValue = 220, kValueWidth = kInner - kValue;
+constexpr int kValue = 240, kValueWidth = kInner - kValue;
 constexpr int kRowStep = 22;
 const ui::Rect kPanel{0, 0, kWidth, kPanelHeight};
 

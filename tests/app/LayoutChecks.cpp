@@ -11,6 +11,7 @@
 #include "ui/Button.h"
 #include "ui/GroupBox.h"
 #include "ui/Label.h"
+#include "ui/ScrollBox.h"
 #include "ui/ToggleButton.h"
 #include "ui/portable/Mnemonic.h"
 
@@ -120,7 +121,6 @@ void ExpectInside(ui::UiDriver& driver, const ui::Container& area) {
     EXPECT_TRUE(r.left >= outer.left && r.top >= outer.top && r.left + r.width <= outer.left + outer.width &&
                 r.top + r.height <= outer.top + outer.height)
         << ui::UiDriver::Utf8(child->Name()) << " outside " << ui::UiDriver::Utf8(area.Name());
-    if (auto* inner = dynamic_cast<const ui::Container*>(child)) ExpectInside(driver, *inner);
   }
 }
 
@@ -129,7 +129,11 @@ void ExpectLaidOut(ui::Form& form, ui::UiDriver& driver, const ArrangedByCaption
   ExpectInside(driver, form);
   for (ui::Component* component : form.Components()) {
     auto* control = dynamic_cast<ui::Control*>(component);
-    if (control && control->Showing()) ExpectCaptionFits(*control, arranged);
+    if (!control || !control->Showing()) continue;
+    ExpectCaptionFits(*control, arranged);
+    // A scroll box's content is meant to be larger than the box.
+    auto* container = dynamic_cast<ui::Container*>(control);
+    if (container && !dynamic_cast<ui::ScrollBox*>(control)) ExpectInside(driver, *container);
   }
 }
 

@@ -19,7 +19,7 @@ void ExpectCaptionFits(const ui::Control& control, const ArrangedByCaption& arra
 // Frames (group boxes) surround others and are left out.
 void ExpectNoOverlap(ui::UiDriver& driver, const ui::Container& parent);
 void ExpectInside(ui::UiDriver& driver, const ui::Container& area);
-// All three over every shown control of the form.
+// All three over every shown control of the form, within every container but scroll boxes.
 void ExpectLaidOut(ui::Form& form, ui::UiDriver& driver, const ArrangedByCaption& arranged);
 
 }  // namespace zn::test
