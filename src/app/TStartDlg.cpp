@@ -1,5 +1,7 @@
 #include "app/TStartDlg.h"
 
+#include <algorithm>
+
 #include "app/LayoutChoice.h"
 #include "ui/ImageCodec.h"
 #include "ui/portable/Dpi.h"
@@ -136,9 +138,13 @@ void TStartDlg::SetLayout(bool classicMenu, std::u16string_view caption) {
   PnlToolBar.SetVisible(!classicMenu);
   if (printerEntry_) printerEntry_->SetVisible(classicMenu);
   const int toolBar = classicMenu ? 0 : kToolBarHeight;
-  PnlContent.SetBounds({0, toolBar, kWidth, ContentHeight(commands_)});
+  // The side menus open over the content: it leaves room for all their entries.
+  const int content =
+      classicMenu ? ContentHeight(commands_)
+                  : std::max({ContentHeight(commands_), SideMenu.EntriesHeight(), SideMenu2.EntriesHeight()});
+  PnlContent.SetBounds({0, toolBar, kWidth, content});
   SetMainMenu(&Menu, classicMenu);
-  SetClientSize({kWidth, toolBar + ContentHeight(commands_)});
+  SetClientSize({kWidth, toolBar + content});
   SetCaption(caption);
 }
 

@@ -548,29 +548,40 @@ TEST_P(LayoutTest, TheFreeSpaceDialogFitsItsTexts) {
 }
 
 // Without its restore and extract commands the main window has no restore sentence over an empty
-// strip: it ends 20 pixels below the backup buttons. With them the sentence and its buttons show.
+// strip: it ends 20 pixels below the backup buttons, or, with the tool bar, where its side menu
+// has room for all its entries. With the commands the sentence and its buttons show.
 TEST_P(LayoutTest, TheMainWindowShowsTheRestoreSentenceWithItsCommandsOnly) {
   for (bool restore : {false, true}) {
     for (bool classic : {true, false}) {
       SCOPED_TRACE(std::string(restore ? "with" : "without") + " restore, " +
                    (classic ? "classic" : "side menu"));
       MainCommands commands;
-      commands.backup = commands.automate = commands.showBackup = commands.help = [] {};
+      commands.backup = commands.automate = commands.showBackup = commands.help = commands.about =
+          commands.printerSetup = [] {};
       if (restore) commands.restore = commands.extract = [] {};
       TStartDlg window(commands, GetParam());
       window.SetLayout(classic, u"Zentrova");
+      window.SetSideMenuDelay(0);
       window.Show();
       ui::UiDriver driver(window);
       EXPECT_EQ(driver.IsVisible(u"LblRestoreInfo"), restore);
       EXPECT_EQ(driver.IsVisible(u"BvlCommands"), restore);
       EXPECT_EQ(driver.IsVisible(u"BtnRestore"), restore);
       const ui::Rect content = driver.PlacedRect(u"PnlContent");
-      const ui::Rect lowest = driver.PlacedRect(restore ? u"BtnRestore" : u"BtnSave");
-      EXPECT_EQ(content.top + content.height - (lowest.top + lowest.height), window.Scale(20));
       RECT client{};
       GetClientRect(window.Handle(), &client);
       EXPECT_EQ(content.top + content.height, client.bottom);
       test::ExpectLaidOut(window, driver, nullptr);
+      if (classic) {
+        const ui::Rect lowest = driver.PlacedRect(restore ? u"BtnRestore" : u"BtnSave");
+        EXPECT_EQ(content.top + content.height - (lowest.top + lowest.height), window.Scale(20));
+      } else {
+        // The side menu opens over the window with every entry in it.
+        window.SideMenu.Open();
+        test::ExpectInside(driver, window.SideMenu);
+        test::ExpectInside(driver, window);
+        window.SideMenu.Close();
+      }
     }
   }
 }
