@@ -2,6 +2,7 @@
 
 #include "foundation/SettingKeys.h"
 #include "foundation/SettingsStore.h"
+#include "livecopy/RegisteredService.h"
 #include "outlook/OutlookControl.h"
 #include "outlook/SyncPrograms.h"
 
@@ -36,7 +37,7 @@ void RunBackupCommand(BackupCommandContext& context, const BackupCommandWindow& 
     return;
   }
   outlook::OutlookControl outlookControl(context.platform, context.controlView, context.state);
-  outlookControl.OfferLiveCopyMode();
+  outlookControl.OfferLiveCopyMode(livecopy::LiveCopyServiceInstalled(context.platform));
   if (outlookControl.CloseOutlookForRun()) return;
   outlook::SyncPrograms sync(context.platform, context.controlView, context.state);
   sync.StopSyncPrograms();

@@ -18,6 +18,12 @@ inline constexpr char16_t kImapDeliveryHelpAddress[] =
     u"https://www.brightmoor-software.de/zentrova/hilfe/imap-standard-uebermittlungsort/";
 inline constexpr char16_t kProfileNameFaqAddress[] =
     u"https://www.brightmoor-software.de/zentrova/faq/profilname-mit-sonderzeichen/";
+// The pages the backup run's questions offer: the download of the live-copy program, and how to
+// keep Avira's real-time scan away from the program's files.
+inline constexpr char16_t kLiveCopyDownloadAddress[] =
+    u"https://www.brightmoor-software.de/live-volume-courier/download/";
+inline constexpr char16_t kAviraGuideAddress[] =
+    u"https://www.brightmoor-software.de/zentrova/hilfe/avira-echtzeit-scan/";
 
 // programFolder with trailing backslash.
 void LoadHelp(foundation::RegistryHelpers& registry, platform::ShellLauncher& launcher,

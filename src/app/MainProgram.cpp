@@ -193,7 +193,7 @@ void MainProgram::ShowBackupCommand() {
   {
     viewer::ViewerWindow viewer(
         window_.get(), platform_, std::move(opening), [this] { Help(kViewerHelpPage); },
-        [this](archive::ZipReader& reader) { return CheckPassword(reader); }, dpi_);
+        [this](archive::ZipReader& reader) { return AskArchivePassword(reader); }, dpi_);
     viewer.Run();
   }
   wizardOpen_ = false;
@@ -226,8 +226,8 @@ void MainProgram::Open(std::u16string_view address) {
 
 void MainProgram::ShowInformation(std::u16string_view regEntry, std::u16string_view infoText) {
   if (settings_.ReadSettingBool(regEntry)) return;
-  THinweisDlg hint(window_.get());
-  hint.lblText.SetCaption(infoText);
+  THinweisDlg hint(window_.get(), dpi_);
+  hint.SetText(infoText);
   hint.lblForRegistry.SetCaption(regEntry);
   hint.chkNotAgain.SetChecked(false);
   ui::Timer timeout(hint, u"TmrClose", kHintTimeoutMs);
@@ -238,10 +238,14 @@ void MainProgram::ShowInformation(std::u16string_view regEntry, std::u16string_v
 }
 
 bool MainProgram::CheckPassword(archive::ZipReader& ZippoF) {
+  return AskArchivePassword(ZippoF) == PasswordAnswer::Opens;
+}
+
+PasswordAnswer MainProgram::AskArchivePassword(archive::ZipReader& reader) {
   TPasswortEncryptDlg prompt(window_.get());
-  if (prompt.ShowModal() != ui::ModalResult::Ok) return false;
-  ZippoF.SetPassword(platform_.codePage.Encode(prompt.PasswortEdit.Text()));
-  return ZippoF.CheckPassword();
+  if (prompt.ShowModal() != ui::ModalResult::Ok) return PasswordAnswer::Cancelled;
+  reader.SetPassword(platform_.codePage.Encode(prompt.PasswortEdit.Text()));
+  return reader.CheckPassword() ? PasswordAnswer::Opens : PasswordAnswer::Wrong;
 }
 
 // Never an error message: the mail is a courtesy of an unattended run.

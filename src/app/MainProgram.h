@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ArchivePassword.h"
 #include "app/ReportPrinting.h"
 #include "app/StartArguments.h"
 #include "app/TStartDlg.h"
@@ -58,8 +59,9 @@ class MainProgram : private outlook::VersionChoiceUi,
   // Services of the main window.
   void ShowInformation(std::u16string_view regEntry, std::u16string_view infoText);
   // Asks for the password of an encrypted backup; true when it opens the archive. A cancelled
-  // prompt and a wrong password both give false.
+  // prompt and a wrong password both give false; AskArchivePassword tells them apart.
   bool CheckPassword(archive::ZipReader& ZippoF);
+  PasswordAnswer AskArchivePassword(archive::ZipReader& reader);
   void ShowHint(std::u16string_view text, std::u16string_view hintKey) override {
     ShowInformation(hintKey, text);
   }

@@ -1,5 +1,6 @@
 #pragma once
-// The free-space warning: the caller makes one of the three panels visible and fills its values.
+// The free-space warning: the caller makes one of the three panels visible and fills its values;
+// when the dialog shows, its texts take the height they need and the window fits the shown panel.
 
 #include "ui/Button.h"
 #include "ui/Form.h"
@@ -10,7 +11,7 @@ namespace zn::app {
 
 class TDiskFreeDlg : public ui::Form {
  public:
-  explicit TDiskFreeDlg(ui::Form* owner);
+  explicit TDiskFreeDlg(ui::Form* owner, int dpi = 0);
 
   // Backup: the backup folder has too little room.
   ui::Panel PanelDiskFull;
@@ -33,6 +34,9 @@ class TDiskFreeDlg : public ui::Form {
   ui::Label LblDeviceNotice;
 
   ui::Button BtnOK;
+
+ private:
+  void Arrange();
 };
 
 }  // namespace zn::app

@@ -1,5 +1,7 @@
 #include "app/THinweisDlg.h"
 
+#include <algorithm>
+
 #include "ui/ImageCodec.h"
 #include "ui/portable/Dpi.h"
 #include "ui/portable/Metrics.h"
@@ -7,21 +9,25 @@
 namespace zn::app {
 namespace {
 
-constexpr int kWidth = 440, kHeight = 150;
+constexpr int kWidth = 440;
+constexpr int kPicture = 48;
 constexpr int kText = 72, kTextWidth = kWidth - kText - ui::kMargin;
+constexpr int kTextMinHeight = 72;  // a short hint keeps the box well below the picture
+constexpr int kButtonGap = 9;
 
 }  // namespace
 
-THinweisDlg::THinweisDlg(ui::Form* owner)
-    : Form(owner, u"THinweisDlg", {.caption = u"Information ", .clientSize = {kWidth, kHeight}}),
-      ImgInfo(*this, u"ImgInfo", {ui::kMargin, ui::kMargin, 48, 48}),
-      lblText(*this, u"lblText", {kText, ui::kMargin, kTextWidth, 72}, u""),
-      chkNotAgain(*this, u"chkNotAgain", {kText, 90, kTextWidth, 17}, u"Hinweis nicht noch einmal anzeigen"),
+THinweisDlg::THinweisDlg(ui::Form* owner, int dpi)
+    : Form(owner, u"THinweisDlg",
+           {.caption = u"Information ", .clientSize = {kWidth, kTextMinHeight}, .dpi = dpi}),
+      ImgInfo(*this, u"ImgInfo", {ui::kMargin, ui::kMargin, kPicture, kPicture}),
+      lblText(*this, u"lblText", {kText, ui::kMargin, kTextWidth, kTextMinHeight}, u""),
+      chkNotAgain(*this, u"chkNotAgain", {kText, 0, kTextWidth, ui::kCheckHeight},
+                  u"Hinweis nicht noch einmal anzeigen"),
       lblForRegistry(*this, u"lblForRegistry", {0, 0, 0, 0}, u""),
       BtnOK(*this, u"BtnOK",
-            {kWidth - ui::kMargin - ui::kButtonWidth, kHeight - ui::kMargin - ui::kButtonHeight,
-             ui::kButtonWidth, ui::kButtonHeight},
-            u"OK", ui::ModalResult::Ok) {
+            {kWidth - ui::kMargin - ui::kButtonWidth, 0, ui::kButtonWidth, ui::kButtonHeight}, u"OK",
+            ui::ModalResult::Ok) {
   lblText.SetWordWrap(true);
   lblText.SetShowAmpersand(true);
   lblForRegistry.SetVisible(false);
@@ -30,6 +36,22 @@ THinweisDlg::THinweisDlg(ui::Form* owner)
   SetDefaultButton(&BtnOK);
   SetCancelButton(&BtnOK);
   SetActiveControl(&BtnOK);
+  Arrange();
+}
+
+void THinweisDlg::SetText(std::u16string_view text) {
+  lblText.SetCaption(text);
+  Arrange();
+}
+
+void THinweisDlg::Arrange() {
+  const int textHeight = std::max(kTextMinHeight, lblText.NeededHeight());
+  lblText.SetBounds({kText, ui::kMargin, kTextWidth, textHeight});
+  const int boxTop = ui::kMargin + textHeight + ui::kGap;
+  chkNotAgain.SetBounds({kText, boxTop, kTextWidth, ui::kCheckHeight});
+  const int buttonTop = boxTop + ui::kCheckHeight + kButtonGap;
+  BtnOK.SetBounds({kWidth - ui::kMargin - ui::kButtonWidth, buttonTop, ui::kButtonWidth, ui::kButtonHeight});
+  SetClientSize({kWidth, buttonTop + ui::kButtonHeight + ui::kMargin});
 }
 
 }  // namespace zn::app

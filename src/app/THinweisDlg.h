@@ -12,13 +12,19 @@ namespace zn::app {
 
 class THinweisDlg : public ui::Form {
  public:
-  explicit THinweisDlg(ui::Form* owner);
+  explicit THinweisDlg(ui::Form* owner, int dpi = 0);
+
+  // The hint's text; the label takes the height the text needs, the box and the button follow it.
+  void SetText(std::u16string_view text);
 
   ui::Image ImgInfo;
   ui::Label lblText;
   ui::CheckBox chkNotAgain;
   ui::Label lblForRegistry;
   ui::Button BtnOK;
+
+ private:
+  void Arrange();
 };
 
 }  // namespace zn::app

@@ -1,5 +1,7 @@
 #include "app/TStartDlg.h"
 
+#include <algorithm>
+
 #include "app/LayoutChoice.h"
 #include "ui/ImageCodec.h"
 #include "ui/portable/Dpi.h"
@@ -16,9 +18,7 @@ constexpr int kColumn = 128;  // left edge of the texts and buttons, right of th
 constexpr int kColumnWidth = kWidth - kColumn - ui::kMargin;
 constexpr int kCommandWidth = 210, kCommandHeight = 32;
 constexpr int kSecondCommand = kColumn + kCommandWidth + 12;
-constexpr int kExtractTop = 168;
-// The content ends 20 pixels below the lowest command button.
-constexpr int kContentHeight = kExtractTop + kCommandHeight + 20;
+constexpr int kSaveTop = 70, kExtractTop = 168;
 
 constexpr char16_t kSaveInfo[] =
     u"Sichern Sie Ihre Daten aus Microsoft® Outlook 2003 - 2013, und 2016, 2019 sowie 2021 mit sämtlichen "
@@ -32,12 +32,22 @@ ui::Bitmap Picture(const std::u16string& name) {
   return ui::LoadPngResource(name).value_or(ui::Bitmap{});
 }
 
+// The restore sentence introduces the restore and extract buttons; without them it is left out.
+bool RestoreOffered(const MainCommands& commands) {
+  return commands.restore || commands.extract;
+}
+
+// The content ends 20 pixels below the lowest command button.
+int ContentHeight(const MainCommands& commands) {
+  return (RestoreOffered(commands) ? kExtractTop : kSaveTop) + kCommandHeight + 20;
+}
+
 }  // namespace
 
 TStartDlg::TStartDlg(const MainCommands& commands, int dpi)
     : Form(nullptr, u"TStartDlg",
            ui::FormOptions{.caption = u"Zentrova - Microsoft Outlook Backup",
-                           .clientSize = {kWidth, kContentHeight},
+                           .clientSize = {kWidth, ContentHeight(commands)},
                            .border = ui::FormBorder::Single,
                            .position = ui::FormPosition::ScreenCenter,
                            .showInTaskbar = true,
@@ -47,11 +57,11 @@ TStartDlg::TStartDlg(const MainCommands& commands, int dpi)
       PnlToolBar(*this, u"PnlToolBar", {0, 0, kWidth, kToolBarHeight}),
       BtnSideMenu(PnlToolBar, u"BtnSideMenu", {8, 8, 32, 32}, u"", ui::FlatLook::Header),
       LblToolBar(PnlToolBar, u"LblToolBar", {52, 13, 400, 22}, u"Zentrova - Microsoft Outlook Backup"),
-      PnlContent(*this, u"PnlContent", {0, kToolBarHeight, kWidth, kContentHeight}),
+      PnlContent(*this, u"PnlContent", {0, kToolBarHeight, kWidth, ContentHeight(commands)}),
       ImgMain(PnlContent, u"ImgMain", {ui::kMargin + 4, 16, 96, 96}),
       LblSaveInfo(PnlContent, u"LblSaveInfo", {kColumn, 16, kColumnWidth, 48}, kSaveInfo),
-      BtnSave(PnlContent, u"BtnSave", {kColumn, 70, kCommandWidth, kCommandHeight}, u"Daten &sichern"),
-      BtnAuto(PnlContent, u"BtnAuto", {kSecondCommand, 70, kCommandWidth, kCommandHeight},
+      BtnSave(PnlContent, u"BtnSave", {kColumn, kSaveTop, kCommandWidth, kCommandHeight}, u"Daten &sichern"),
+      BtnAuto(PnlContent, u"BtnAuto", {kSecondCommand, kSaveTop, kCommandWidth, kCommandHeight},
               u"Sicherung &automatisieren"),
       BvlCommands(PnlContent, u"BvlCommands", {kColumn, 115, kColumnWidth, 2}),
       LblRestoreInfo(PnlContent, u"LblRestoreInfo", {kColumn, 128, kColumnWidth, 32}, kRestoreInfo),
@@ -76,6 +86,8 @@ TStartDlg::TStartDlg(const MainCommands& commands, int dpi)
   WireButton(BtnAuto, commands_.automate);
   WireButton(BtnRestore, commands_.restore);
   WireButton(BtnExtract, commands_.extract);
+  BvlCommands.SetVisible(RestoreOffered(commands_));
+  LblRestoreInfo.SetVisible(RestoreOffered(commands_));
   BuildMenu();
   BuildSideMenu();
 }
@@ -126,9 +138,13 @@ void TStartDlg::SetLayout(bool classicMenu, std::u16string_view caption) {
   PnlToolBar.SetVisible(!classicMenu);
   if (printerEntry_) printerEntry_->SetVisible(classicMenu);
   const int toolBar = classicMenu ? 0 : kToolBarHeight;
-  PnlContent.SetBounds({0, toolBar, kWidth, kContentHeight});
+  // The side menus open over the content: it leaves room for all their entries.
+  const int content =
+      classicMenu ? ContentHeight(commands_)
+                  : std::max({ContentHeight(commands_), SideMenu.EntriesHeight(), SideMenu2.EntriesHeight()});
+  PnlContent.SetBounds({0, toolBar, kWidth, content});
   SetMainMenu(&Menu, classicMenu);
-  SetClientSize({kWidth, toolBar + kContentHeight});
+  SetClientSize({kWidth, toolBar + content});
   SetCaption(caption);
 }
 

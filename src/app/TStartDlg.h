@@ -1,6 +1,8 @@
 #pragma once
 // The main window: four command buttons, the classic menu bar or the tool bar with the side menus.
-// Commands that are not given leave no button or entry behind.
+// Commands that are not given leave no button or entry behind; without the restore and extract
+// commands their sentence and the line above it are left out too and the window ends below the
+// backup buttons.
 
 #include <functional>
 

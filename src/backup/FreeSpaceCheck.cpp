@@ -1,7 +1,11 @@
 #include "backup/FreeSpaceCheck.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "backup/BackupJob.h"
+#include "backup/RunPreparation.h"
+#include "backup/RunState.h"
 #include "foundation/Paths.h"
 #include "text/Case.h"
 #include "text/Format.h"
@@ -48,7 +52,8 @@ bool IsFat32(platform::Volumes& volumes, std::u16string_view folder) {
 }
 
 FreeSpaceResult CheckFreeSpace(platform::Volumes& volumes, std::u16string_view backupFolder,
-                               std::u16string_view tempFolder, uint64_t sourceBytes, int compressionLevel) {
+                               std::u16string_view tempFolder, uint64_t sourceBytes, int compressionLevel,
+                               uint64_t volumeSize) {
   const auto folders = FoldersToCheck(backupFolder, tempFolder);
   std::vector<uint64_t> free;
   for (const auto& folder : folders) {
@@ -57,7 +62,8 @@ FreeSpaceResult CheckFreeSpace(platform::Volumes& volumes, std::u16string_view b
     return UnreachableFolder(folder);
   }
   const uint64_t expected = ExpectedArchiveSize(sourceBytes, compressionLevel);
-  if (expected >= kFat32FileLimit && IsFat32(volumes, backupFolder)) {
+  const uint64_t largestFile = volumeSize > 0 ? std::min(expected, volumeSize) : expected;
+  if (largestFile >= kFat32FileLimit && IsFat32(volumes, backupFolder)) {
     FreeSpaceResult result = Failed(FreeSpaceOutcome::Fat32TooLarge, folders[0]);
     result.expectedBytes = expected;
     result.message = text::Format(
@@ -84,6 +90,11 @@ FreeSpaceResult CheckFreeSpace(platform::Volumes& volumes, std::u16string_view b
   FreeSpaceResult fits;
   fits.expectedBytes = expected;
   return fits;
+}
+
+FreeSpaceResult CheckFreeSpace(platform::Platform& platform, const BackupJob& job, const RunState& state) {
+  return CheckFreeSpace(platform.volumes, state.backupFolder, state.tempFolder,
+                        SourceBytes(platform.files, job), state.compression, job.volumeSize);
 }
 
 std::optional<std::u16string> Fat32Hint(platform::Volumes& volumes, std::u16string_view folder) {

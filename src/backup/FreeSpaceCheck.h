@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Platform.h"
 #include "platform/Volumes.h"
 
 namespace zn::backup {
@@ -39,9 +40,23 @@ struct FreeSpaceResult {
 };
 
 // Checks the backup folder and, when it lies on another drive, the temp folder (folders with
-// trailing backslash).
+// trailing backslash). volumeSize is the largest volume of a split archive, 0 for one file: the
+// 4 GiB limit of FAT32 applies to each file of the set.
 FreeSpaceResult CheckFreeSpace(platform::Volumes& volumes, std::u16string_view backupFolder,
-                               std::u16string_view tempFolder, uint64_t sourceBytes, int compressionLevel);
+                               std::u16string_view tempFolder, uint64_t sourceBytes, int compressionLevel,
+                               uint64_t volumeSize);
+
+struct BackupJob;
+struct RunState;
+
+// The check of a prepared run: its sources, compression and volume size, its backup and temp
+// folders.
+FreeSpaceResult CheckFreeSpace(platform::Platform& platform, const BackupJob& job, const RunState& state);
+
+// The captions of the values a shortage is told with, in the free-space dialog and the report.
+inline constexpr char16_t kShortageFolderCaption[] = u"Backup-Ordner:";
+inline constexpr char16_t kShortageFreeCaption[] = u"Freier Speicherplatz:";
+inline constexpr char16_t kShortageExpectedCaption[] = u"Zu erwartende Größe des Backups:";
 
 // The answer for a folder whose drive does not answer (no free bytes to be read).
 FreeSpaceResult UnreachableFolder(std::u16string folder);

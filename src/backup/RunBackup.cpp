@@ -157,6 +157,10 @@ void BackupRun::TickReport() {
   hooks_.saveReport();
 }
 
+void BackupRun::OpenPage(RunPage page) {
+  if (hooks_.openPage) hooks_.openPage(page);
+}
+
 bool BackupRun::Stopped() {
   TickReport();
   if (observer_.KeepResponsive()) state_.AllZipStop = true;
@@ -306,9 +310,10 @@ bool BackupRun::StartLiveCopy() {
                      u"Windows-System müssen Sie die %s Version des Programms installieren!",
                      {bits, bits}),
         {}, kMsgError, kBtnOk);
-    ShowMessageBox(platform_.prompter,
-                   u"Möchten Sie die Downloadseite des Live Volume Courier Programms öffnen?", {},
-                   foundation::kMsgQuestion, foundation::kBtnYesNo);
+    if (ShowMessageBox(platform_.prompter,
+                       u"Möchten Sie die Downloadseite des Live Volume Courier Programms öffnen?", {},
+                       foundation::kMsgQuestion, foundation::kBtnYesNo) == platform::kIdYes)
+      OpenPage(RunPage::LiveCopyDownload);
     return false;
   }
   Status(u"Schattenkopien werden erstellt. Bitte warten...");
@@ -554,12 +559,13 @@ bool BackupRun::CheckSettingsArchive() {
                  std::u16string(kTamperedPrefs) + missing + u"\r\n" +
                      text::Format(kAntivirusHint, {foundation::kProductName}),
                  {}, kMsgError, kBtnOk);
-  if (outlook::IsProcessRunning(platform_.processControl, u"avgnt.exe"))
-    ShowMessageBox(
-        platform_.prompter,
-        u"Für die Software Avira Antivirus steht eine ausführliche Anleitung bereit. Soll sie angezeigt "
-        u"werden?",
-        {}, foundation::kMsgQuestion, foundation::kBtnYesNo);
+  if (outlook::IsProcessRunning(platform_.processControl, u"avgnt.exe") &&
+      ShowMessageBox(
+          platform_.prompter,
+          u"Für die Software Avira Antivirus steht eine ausführliche Anleitung bereit. Soll sie angezeigt "
+          u"werden?",
+          {}, foundation::kMsgQuestion, foundation::kBtnYesNo) == platform::kIdYes)
+    OpenPage(RunPage::AviraGuide);
   state_.IsBackupOkay = false;
   return false;
 }

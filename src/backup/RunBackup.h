@@ -29,11 +29,18 @@ class ZipWriter;
 
 namespace zn::backup {
 
+// The pages the run's questions offer to show.
+enum class RunPage {
+  LiveCopyDownload,  // the live-copy program of the bitness of Windows
+  AviraGuide,        // excluding the program from Avira's real-time scan
+};
+
 // What the run needs from around it; every hook may be left empty.
 struct RunHooks {
   std::function<void()> saveReport;  // the report timer: called at most every 10 seconds
   std::function<void(int kind)> logHistory;
   std::function<void()> startOutlook;            // ask the main window to start Outlook again
+  std::function<void(RunPage page)> openPage;    // the user answered Yes to a question offering it
   livecopy::LiveCopyClient* liveCopy = nullptr;  // needed when the job reads through shadow copies
   std::chrono::milliseconds reportInterval{10000};
 };
@@ -72,6 +79,7 @@ class BackupRun {
   void Status(std::u16string_view text);
   void Picture(const std::u16string& key, int picture);
   void TickReport();
+  void OpenPage(RunPage page);
   bool Stopped();
   std::u16string Temp(std::u16string_view name) const;
 

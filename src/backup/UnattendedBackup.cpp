@@ -7,6 +7,7 @@
 #include "backup/BackupSelection.h"
 #include "backup/FinishBackup.h"
 #include "backup/FreeSpaceCheck.h"
+#include "backup/LackOfSpace.h"
 #include "backup/OwnFileList.h"
 #include "backup/RunBackup.h"
 #include "backup/RunPreparation.h"
@@ -30,6 +31,15 @@ UnattendedResult NotStarted(platform::Platform& platform, std::u16string message
   foundation::ShowMessageBox(platform.prompter, message, {}, foundation::kMsgError, foundation::kBtnOk);
   UnattendedResult result;
   result.message = std::move(message);
+  return result;
+}
+
+// The run does not start; its report and the history log say why.
+UnattendedResult LackOfSpace(AfterRunContext& run, const FreeSpaceResult& space,
+                             const AfterRunServices& services) {
+  UnattendedResult result;
+  result.reportPath = EndRunForLackOfSpace(run, space, services).reportPath;
+  result.message = ShortageLines(space, run.platform.locale.DecimalSeparator()).front();
   return result;
 }
 
@@ -122,12 +132,10 @@ UnattendedResult RunUnattendedBackup(platform::Platform& platform, std::u16strin
   RunState& state = prepared->state;
   livecopy::LiveCopyClient* liveCopy = options.liveCopy;
 
-  const FreeSpaceResult space = CheckFreeSpace(platform.volumes, state.backupFolder, state.tempFolder,
-                                               SourceBytes(platform.files, job), state.compression);
-  if (!space.ok()) return NotStarted(platform, space.message.empty() ? space.cardText : space.message);
-
   BackupReport report(observer);
   AfterRunContext run{platform, state, report, observer};
+  const FreeSpaceResult space = CheckFreeSpace(platform, job, state);
+  if (!space.ok()) return LackOfSpace(run, space, options.services);
   RunHooks hooks = ReportHooks(run);
   hooks.liveCopy = liveCopy;
   BackupRun backup(platform, job, state, report, observer, std::move(hooks));

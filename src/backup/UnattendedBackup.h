@@ -38,8 +38,8 @@ struct UnattendedResult {
   bool okay = false;     // the backup was written, tested and placed
   bool started = false;  // the run began (an archive name and report exist)
   std::u16string archivePath;
-  std::u16string reportPath;
-  std::u16string message;  // why the run did not start
+  std::u16string reportPath;  // also of a run that found too little room and did not start
+  std::u16string message;     // why the run did not start
 };
 
 struct UnattendedOptions {

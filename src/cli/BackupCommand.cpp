@@ -26,8 +26,9 @@ int RunBackupCommand(const Args& args, CliContext& context) {
 
   ConsoleObserver observer(context.console, platform.locale.DecimalSeparator());
   const backup::UnattendedResult result = backup::RunUnattendedBackup(platform, args[0], options, observer);
-  if (!result.started && !result.message.empty()) return kExitFailed;
-  std::u16string out = u"\r\nSicherungsdatei: " + result.archivePath + u"\r\n";
+  if (!result.started && !result.message.empty() && result.reportPath.empty()) return kExitFailed;
+  std::u16string out = u"\r\n";
+  if (result.started) out += u"Sicherungsdatei: " + result.archivePath + u"\r\n";
   if (!result.reportPath.empty()) out += u"Bericht: " + result.reportPath + u"\r\n";
   out += std::u16string(u"Status: ") + (result.okay ? backup::kBackupSucceeded : backup::kBackupFailed) +
          u"\r\n";

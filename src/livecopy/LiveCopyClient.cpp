@@ -29,8 +29,7 @@ LiveCopyClient::~LiveCopyClient() = default;
 bool LiveCopyClient::InUse() {
   if (!foundation::SettingsStore(platform_).ReadSettingBool(foundation::keys::kNoOutlookControl))
     return false;
-  std::u16string program = RegisteredServiceProgram(platform_);
-  return !program.empty() && platform_.files.FileExists(program);
+  return LiveCopyServiceInstalled(platform_);
 }
 
 bool LiveCopyClient::Connect() {

@@ -43,6 +43,11 @@ std::u16string RegisteredServiceProgram(platform::Platform& platform) {
   return ServiceProgramOf(platform.system, imagePath);
 }
 
+bool LiveCopyServiceInstalled(platform::Platform& platform) {
+  std::u16string program = RegisteredServiceProgram(platform);
+  return !program.empty() && platform.files.FileExists(program);
+}
+
 bool IsRegisteredServiceProgram(platform::Platform& platform, std::u16string_view serverProgram) {
   std::u16string registered = RegisteredServiceProgram(platform);
   return !registered.empty() && !serverProgram.empty() && text::EqualsNoCase(registered, serverProgram);

@@ -19,6 +19,9 @@ std::u16string ServiceProgramOf(platform::System& system, std::u16string_view im
 // The program file of the registered service; empty when the service is not registered.
 std::u16string RegisteredServiceProgram(platform::Platform& platform);
 
+// The service is registered and the program file its ImagePath names exists.
+bool LiveCopyServiceInstalled(platform::Platform& platform);
+
 // True when serverProgram (the full path of the pipe server's program file) is the registered
 // service's program.
 bool IsRegisteredServiceProgram(platform::Platform& platform, std::u16string_view serverProgram);

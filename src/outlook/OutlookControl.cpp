@@ -1,7 +1,6 @@
 #include "outlook/OutlookControl.h"
 
 #include "foundation/MessageBox.h"
-#include "foundation/Paths.h"
 #include "foundation/SettingKeys.h"
 #include "foundation/SettingsStore.h"
 #include "outlook/ChosenVersion.h"
@@ -14,15 +13,6 @@ namespace zn::outlook {
 namespace {
 
 namespace keys = foundation::keys;
-constexpr char16_t kLiveCopyService[] = u"SYSTEM\\CurrentControlSet\\Services\\LVCService";
-
-std::u16string WithoutQuotes(std::u16string_view text) {
-  std::u16string out;
-  for (char16_t c : text) {
-    if (c != u'"') out.push_back(c);
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -35,19 +25,10 @@ void OutlookControl::Message(const std::u16string& text) {
                              foundation::kBtnOk);
 }
 
-bool OutlookControl::LiveCopyServiceInstalled() {
-  foundation::RegistryHelpers reg(platform_.registry, platform_.system);
-  if (!reg.KeyExists(foundation::kRootLocalMachine, kLiveCopyService)) return false;
-  std::u16string image = reg.ReadString(foundation::kRootLocalMachine, kLiveCopyService, u"ImagePath");
-  std::u16string program = foundation::ExpandPath(platform_.system, WithoutQuotes(image), false);
-  return !program.empty() && platform_.files.FileExists(program);
-}
-
-void OutlookControl::OfferLiveCopyMode() {
+void OutlookControl::OfferLiveCopyMode(bool serviceInstalled) {
   if (state_.scheduledRun) return;
   foundation::SettingsStore settings(platform_);
-  bool installed = LiveCopyServiceInstalled();
-  if (!installed) {
+  if (!serviceInstalled) {
     settings.WriteSettingBool(keys::kNoOutlookControl, false);
     return;
   }

@@ -19,10 +19,9 @@ class OutlookControl {
                  ControlTimings timings = {})
       : platform_(platform), view_(view), state_(state), timings_(timings) {}
 
-  // The service LVCService is registered and its program file exists.
-  bool LiveCopyServiceInstalled();
-  // Offers (once) to switch to backups while Outlook runs; not during a scheduled run.
-  void OfferLiveCopyMode();
+  // Offers (once) to switch to backups while Outlook runs when the live-copy service is installed
+  // (livecopy::LiveCopyServiceInstalled); not during a scheduled run.
+  void OfferLiveCopyMode(bool serviceInstalled);
   // True means the run must not start: Outlook runs and may not or cannot be closed. Closes it
   // with up to three polite attempts and three terminations when ZNautoClose is set.
   bool CloseOutlookForRun();

@@ -8,6 +8,7 @@ namespace zn::ui {
 namespace {
 
 constexpr int kEntryHeight = 40;
+constexpr int kEntriesTop = 8;  // room above the first entry, and below the last
 constexpr int kSlideStep = 25;  // design pixels per step of the slide
 constexpr UINT_PTR kSlideTimer = 1;
 
@@ -53,10 +54,15 @@ SideMenu::~SideMenu() {
 
 SideMenuEntry& SideMenu::AddEntry(std::u16string name, std::u16string_view caption,
                                   std::function<void()> action) {
-  Rect bounds{0, static_cast<int>(entries_.size()) * kEntryHeight + 8, Bounds().width, kEntryHeight};
+  Rect bounds{0, static_cast<int>(entries_.size()) * kEntryHeight + kEntriesTop, Bounds().width,
+              kEntryHeight};
   entries_.push_back(std::make_unique<SideMenuEntry>(*this, std::move(name), bounds, caption));
   entries_.back()->onClick = std::move(action);
   return *entries_.back();
+}
+
+int SideMenu::EntriesHeight() const {
+  return static_cast<int>(entries_.size()) * kEntryHeight + 2 * kEntriesTop;
 }
 
 Color SideMenu::SurfaceColor() const {

@@ -36,6 +36,8 @@ class SideMenu : public Container {
   std::function<void()> onOpened, onClosed;
 
   SideMenuEntry& AddEntry(std::u16string name, std::u16string_view caption, std::function<void()> action);
+  // The height its entries take, in design pixels: the form must leave it that much room.
+  int EntriesHeight() const;
   void Open();
   void Close();
   void Toggle() { IsOpen() ? Close() : Open(); }

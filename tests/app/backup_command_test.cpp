@@ -104,5 +104,27 @@ TEST_F(BackupCommandTest, EndsTheProgramAfterAnUnattendedRunOrWithStopProgram) {
   EXPECT_EQ(log_, u"timer-off;hide;wizard;enable;close;");
 }
 
+// The live-copy mode stays on while the service is installed, whatever arguments its registered
+// command line carries; without the service it is switched off.
+TEST_F(BackupCommandTest, LiveCopyModeFollowsTheInstalledServiceWhateverItsArguments) {
+  InstallOutlook();
+  constexpr char16_t kService[] = u"C:\\Program Files\\LVC\\LVCService.exe";
+  fake_.files.AddFile(kService, "MZ");
+  const std::u16string serviceKey = u"SYSTEM\\CurrentControlSet\\Services\\LVCService";
+  for (const std::u16string& imagePath :
+       {u"\"" + std::u16string(kService) + u"\" /service", std::u16string(kService) + u" -start auto",
+        std::u16string(kService)}) {
+    registry_.WriteString(foundation::kRootLocalMachine, serviceKey, u"ImagePath", imagePath);
+    settings_.WriteSettingBool(foundation::keys::kNoOutlookControl, true);
+    Run();
+    EXPECT_TRUE(settings_.ReadSettingBool(foundation::keys::kNoOutlookControl))
+        << std::string(imagePath.begin(), imagePath.end());
+  }
+  fake_.files.RemoveFile(kService);
+  Run();
+  EXPECT_FALSE(settings_.ReadSettingBool(foundation::keys::kNoOutlookControl)) << "no program, no service";
+  EXPECT_TRUE(fake_.prompter.shown().empty());
+}
+
 }  // namespace
 }  // namespace zn::app

@@ -9,15 +9,21 @@
 #include <functional>
 
 #include "Win32Fixtures.h"
+#include "app/HelpPages.h"
 #include "app/wizard/BackupWizard.h"
 #include "archive/ZipReader.h"
 #include "automation/TaskFile.h"
 #include "backup/ArchiveMetadata.h"
 #include "foundation/Paths.h"
+#include "foundation/RegistryHelpers.h"
 #include "foundation/SettingKeys.h"
 #include "foundation/SettingsStore.h"
+#include "livecopy/LiveCopyClient.h"
+#include "livecopy/RegisteredService.h"
 #include "outlook/ChosenVersion.h"
 #include "outlook/InstallationProbes.h"
+#include "outlook/ProcessPrimitives.h"
+#include "platform/win32/Win32NamedPipes.h"
 #include "platform/win32/Win32Platform.h"
 #include "support/ChildProcess.h"
 #include "support/FakeKeepAwake.h"
@@ -87,6 +93,24 @@ class LiftedShell : public platform::Shell {
   const test::RegistrySandbox& sandbox_;
 };
 
+// A program started for a test (a stand-in), ended with the test.
+class StartedProgram {
+ public:
+  StartedProgram(platform::Platform& platform, const std::u16string& commandLine) : platform_(platform) {
+    if (platform_.processes.Run(commandLine, platform::kSwHide, false, &id_) < 0) id_ = 0;
+  }
+  ~StartedProgram() {
+    if (!id_) return;
+    platform_.processControl.Terminate(id_);
+    platform_.processControl.WaitForExit(id_, 10000);
+  }
+  bool Started() const { return id_ != 0; }
+
+ private:
+  platform::Platform& platform_;
+  uint32_t id_ = 0;
+};
+
 // Where the archive of the interactive run is left for 7-Zip, which ctest runs on it afterwards
 // (backup_wizard_archive_7zip), and the password it takes.
 const char16_t kForSevenZip[] = u"tests\\app\\wizard_backup.zentrova";
@@ -120,7 +144,7 @@ class BackupWizardTest : public testing::Test {
     ASSERT_EQ(platform_.files.WriteAll(outlookFolder + u"\\OutlPrnt", "Drucker"), 0u);
   }
 
-  BackupWizard& Open(WizardMode mode) {
+  BackupWizard& Open(WizardMode mode, livecopy::LiveCopyClient* liveCopy = nullptr) {
     WizardOpening opening;
     opening.mode = mode;
     opening.buttonCaption = mode == WizardMode::Automation ? u" &Automatisch sichern " : u"Daten &sichern";
@@ -131,6 +155,7 @@ class BackupWizardTest : public testing::Test {
     services.afterRun.hints = &hints_;
     services.launcher = &launcher_;
     services.keepAwake = &awake_;
+    services.liveCopy = liveCopy;
     // The form decodes its pictures with the codecs the real registry names.
     test::SandboxLift lift(sandbox_);
     wizard_ = std::make_unique<BackupWizard>(nullptr, platform_, std::move(opening), std::move(services),
@@ -445,6 +470,87 @@ TEST_F(BackupWizardTest, ABrowserWithoutItsDataShowsWhyOnItsOverviewLine) {
   EXPECT_TRUE(printerEnabled);
   EXPECT_EQ(printerPicture, 1);
   EXPECT_FALSE(ArchiveIn(folder).empty()) << Joined(FileNames(folder));
+}
+
+// The 1-click backup makes the checks of the cards: with Word running it stops on the Office card
+// and asks to close Word, as Next on that card does; nothing is saved.
+TEST_F(BackupWizardTest, OneClickBackupAsksToCloseWordFirst) {
+  const std::u16string folder = tmp_ / u"Sicherungen\\";
+  ASSERT_EQ(platform_.files.MakeFolders(folder), 0u);
+  foundation::SettingsStore(platform_).WriteSettingString(foundation::keys::kBakFolder, folder);
+  // Word: the Outlook stand-in under Word's program name.
+  ASSERT_EQ(platform_.files.MakeFolders(tmp_ / u"Office"), 0u);
+  ASSERT_TRUE(platform_.files.CopyTo(test::OutlookDouble(16), tmp_ / u"Office\\WINWORD.EXE", true));
+  StartedProgram word(platform_, test::Quoted(tmp_ / u"Office\\WINWORD.EXE"));
+  ASSERT_TRUE(word.Started());
+  ASSERT_TRUE(
+      test::WaitFor([&] { return outlook::IsProcessRunning(platform_.processControl, u"winword.exe"); }));
+  Open(WizardMode::Interactive);
+  bool onOfficeCard = false, wordTicked = false;
+  ui::DialogAnswers answers;
+  answers.Form(u"TWizardDlg", [&](ui::UiDriver& w) {
+    w.Click(u"BtnFullBackup");
+    onOfficeCard = w.IsVisible(u"CBSave33");
+    wordTicked = w.IsChecked(u"CBSave33");
+    w.Click(u"BtnCancel");
+  });
+  answers.MessageBox(IDOK).MessageBox(IDYES);  // close Word; leave the wizard
+  wizard_->Run();
+  ExpectAllWent(answers);
+  EXPECT_EQ(
+      Texts(answers),
+      (std::vector<std::u16string>{
+          u"Schließen Sie bitte \"Word\"!\rDamit die Schnellbausteine und Formatvorlagen gesichert werden "
+          u"können, muss dieses Programm geschlossen sein.",
+          u"Die Sicherung der Daten wurde noch nicht vollständig angelegt.\r\n\r\nSind Sie sicher, dass Sie "
+          u"den Assistenten beenden möchten?"}));
+  EXPECT_TRUE(onOfficeCard);
+  EXPECT_TRUE(wordTicked);
+  EXPECT_TRUE(ArchiveIn(folder).empty()) << Joined(FileNames(folder));
+}
+
+// Backups while Outlook runs, with a live-copy service of the other bitness that is registered with
+// arguments after its program, as services are: the run stops, says which version is needed and
+// offers the download page, which Yes opens.
+TEST_F(BackupWizardTest, ALiveCopyServiceOfTheOtherBitnessOffersItsDownloadPage) {
+  const std::u16string folder = tmp_ / u"Sicherungen\\";
+  ASSERT_EQ(platform_.files.MakeFolders(folder), 0u);
+  const std::u16string service = test::BuiltProgram(u"tests\\doubles\\LiveCopy\\LVCService.exe");
+  foundation::RegistryHelpers(platform_.registry, platform_.system)
+      .WriteString(foundation::kRootLocalMachine, livecopy::kServiceKey, u"ImagePath",
+                   test::Quoted(service) + u" /service");
+  foundation::SettingsStore(platform_).WriteSettingBool(foundation::keys::kNoOutlookControl, true);
+  ASSERT_FALSE(WaitNamedPipeW(L"\\\\.\\pipe\\PipeLVC", 0)) << "a stand-in of an earlier test still serves";
+  StartedProgram lvc(platform_, test::Quoted(service) + u" /bits:32");
+  ASSERT_TRUE(lvc.Started());
+  ASSERT_TRUE(test::WaitFor([] { return WaitNamedPipeW(L"\\\\.\\pipe\\PipeLVC", 0) != FALSE; }));
+  platform::Win32NamedPipes pipes;
+  livecopy::LiveCopyClient liveCopy(platform_, pipes, [](const std::u16string&) {});
+  BackupWizard& wizard = Open(WizardMode::Interactive, &liveCopy);
+  std::u16string status;
+  ui::DialogAnswers answers;
+  answers.Form(u"TWizardDlg", [&](ui::UiDriver& w) {
+    w.Click(u"BtnChooseOutlook");
+    w.Type(u"EditBackupDir", folder);
+    for (int card = 1; card < 8; ++card) w.Click(u"BtnNext");
+    status = w.Caption(u"LblStatus");
+    w.Click(u"BtnCancel");
+  });
+  answers.MessageBox(IDOK).MessageBox(IDYES).MessageBox(IDOK);
+  wizard.Run();
+  ExpectAllWent(answers);
+  EXPECT_EQ(Texts(answers),
+            (std::vector<std::u16string>{
+                u"Sie haben die falsche Version des Live Volume Couriers installiert. Für ihr 64Bit "
+                u"Windows-System müssen Sie die 64Bit Version des Programms installieren!",
+                u"Möchten Sie die Downloadseite des Live Volume Courier Programms öffnen?",
+                u"Die Sicherung der Daten wurde abgebrochen!"}));
+  ASSERT_EQ(launcher_.launches.size(), 1u);
+  EXPECT_EQ(launcher_.launches[0].file, kLiveCopyDownloadAddress);
+  EXPECT_EQ(launcher_.launches[0].verb, u"open");
+  EXPECT_TRUE(status.starts_with(u"Die Sicherung der Daten wurde abgebrochen!"))
+      << test::PrintToString(status);
+  EXPECT_TRUE(ArchiveIn(folder).empty()) << Joined(FileNames(folder));
 }
 
 // An automated backup prepared: the task file saved for the task scheduler, the scheduler entry

@@ -4,13 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include "LayoutChecks.h"
 #include "ProgramStandIns.h"
 #include "Win32Fixtures.h"
 #include "app/MainProgram.h"
+#include "app/TDiskFreeDlg.h"
 #include "app/TFirefoxDlg.h"
+#include "app/THinweisDlg.h"
 #include "app/TOutlookVersionDlg.h"
 #include "app/TPasswortEncryptDlg.h"
+#include "app/wizard/WizardMessages.h"
 #include "archive/ZipWriter.h"
+#include "backup/FreeSpaceCheck.h"
 #include "foundation/RegistryHelpers.h"
 #include "foundation/SettingKeys.h"
 #include "outlook/ChosenVersion.h"
@@ -23,6 +28,7 @@
 #include "platform/win32/Win32VersionResources.h"
 #include "support/FakePlatform.h"
 #include "support/TempFolder.h"
+#include "text/Format.h"
 #include "ui/Style.h"
 #include "ui/driver/DialogAnswers.h"
 #include "ui/driver/UiDriver.h"
@@ -348,18 +354,26 @@ TEST_F(MainWindowTest, PasswordCheckOpensTheArchiveOnlyWithTheRightPassword) {
     const char* what;
     const char16_t* typed;  // null: cancelled
     bool opens;
+    PasswordAnswer answer;
   };
-  for (const Case c : {Case{"right, in the ANSI code page", u"Grün", true}, Case{"wrong", u"Grun", false},
-                       Case{"empty", u"", false}, Case{"cancelled", nullptr, false}}) {
+  for (const Case c : {Case{"right, in the ANSI code page", u"Grün", true, PasswordAnswer::Opens},
+                       Case{"wrong", u"Grun", false, PasswordAnswer::Wrong},
+                       Case{"empty", u"", false, PasswordAnswer::Wrong},
+                       Case{"cancelled", nullptr, false, PasswordAnswer::Cancelled}}) {
     SCOPED_TRACE(c.what);
     archive::ZipReader reader(ports, tmp / u"x.zentrova");
     ui::DialogAnswers answers;
-    answers.Form(u"TPasswortEncryptDlg", [&](ui::UiDriver& prompt) {
-      if (!c.typed) return prompt.Click(u"BtnCancel");
-      prompt.Type(u"PasswortEdit", c.typed);
-      prompt.PressKeys(u"Enter");
-    });
+    for (int prompt = 0; prompt < 2; ++prompt) {
+      answers.Form(u"TPasswortEncryptDlg", [&](ui::UiDriver& prompt) {
+        if (!c.typed) return prompt.Click(u"BtnCancel");
+        prompt.Type(u"PasswortEdit", c.typed);
+        prompt.PressKeys(u"Enter");
+      });
+    }
     EXPECT_EQ(program.CheckPassword(reader), c.opens);
+    // The same prompt tells a cancel from a wrong password.
+    archive::ZipReader again(ports, tmp / u"x.zentrova");
+    EXPECT_EQ(program.AskArchivePassword(again), c.answer);
     EXPECT_EQ(answers.Pending(), 0u);
   }
 }
@@ -458,6 +472,121 @@ TEST(PasswordPrompt, EnterIsOkAndCancelIsCancel) {
     EXPECT_EQ(answers.Pending(), 0u);
   }
 }
+
+// --- Layout: the main window and the dialogs with long texts. Each caption fits its control, no
+// two shown controls cover each other, everything lies within the window; at 96 and 144 DPI.
+
+// The texts that take the height they need, in the font in use.
+bool SizedToItsText(const ui::Control& control) {
+  for (std::u16string_view name : {u"lblText", u"LblDiskFullInfo", u"LblDiskFullNotice", u"lblWarning",
+                                   u"LblDeviceInfo", u"LblDeviceNotice"})
+    if (control.Name() == name) return true;
+  return false;
+}
+
+class LayoutTest : public ::testing::TestWithParam<int> {
+ protected:
+  LayoutTest() {
+    fake_.volumes.drives[u'E'] = {{u"Stick", u"FAT32"}, platform::DriveKind::Removable, 1ull << 40};
+  }
+  test::FakePlatform fake_;
+};
+
+// The hints the backup wizard shows: the old-format data file, the FAT32 drive; and a short one.
+TEST_P(LayoutTest, TheHintIsAsHighAsItsText) {
+  const std::u16string texts[] = {
+      text::Format(wizard::messages::kAnsiPstHint, {u"Archiv der Jahre 2009 bis 2019 (alt).pst"}),
+      *backup::Fat32Hint(fake_.volumes, u"E:\\Sicherung\\"), u"Ein Hinweis."};
+  for (const std::u16string& text : texts) {
+    SCOPED_TRACE(ui::UiDriver::Utf8(text.substr(0, 30)));
+    THinweisDlg hint(nullptr, GetParam());
+    hint.SetText(text);
+    hint.Show();
+    ui::UiDriver driver(hint);
+    test::ExpectLaidOut(hint, driver, SizedToItsText);
+    EXPECT_EQ(hint.lblText.Caption(), text);
+  }
+}
+
+// The free-space dialog with each of its panels, the FAT32 refusal among them.
+TEST_P(LayoutTest, TheFreeSpaceDialogFitsItsTexts) {
+  const backup::FreeSpaceResult fat32 =
+      backup::CheckFreeSpace(fake_.volumes, u"E:\\Sicherung\\", u"E:\\Temp\\", 20ull << 30, 5, 0);
+  ASSERT_EQ(fat32.outcome, backup::FreeSpaceOutcome::Fat32TooLarge);
+  struct Case {
+    const char* what;
+    std::function<void(TDiskFreeDlg&)> fill;
+  };
+  const Case cases[] = {
+      {"too little room",
+       [](TDiskFreeDlg& d) {
+         d.LblTempOrdner.SetCaption(u"D:\\Sicherungen\\Outlook\\Büro und Privat\\2024\\");
+         d.LblDiskFree.SetCaption(u"1,25 GB");
+         d.LblBackupSize.SetCaption(u"3,58 GB");
+       }},
+      {"FAT32",
+       [&](TDiskFreeDlg& d) {
+         d.PanelDiskFull.SetVisible(false);
+         d.PanelLWError.SetVisible(true);
+         d.lblWarning.SetCaption(fat32.message);
+       }},
+      {"restore",
+       [](TDiskFreeDlg& d) {
+         d.PanelDiskFull.SetVisible(false);
+         d.pnlDeviceRestore.SetVisible(true);
+         d.lblDevice.SetCaption(u"C:");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TDiskFreeDlg dialog(nullptr, GetParam());
+    c.fill(dialog);
+    dialog.Show();
+    ui::UiDriver driver(dialog);
+    test::ExpectLaidOut(dialog, driver, SizedToItsText);
+  }
+}
+
+// Without its restore and extract commands the main window has no restore sentence over an empty
+// strip: it ends 20 pixels below the backup buttons, or, with the tool bar, where its side menu
+// has room for all its entries. With the commands the sentence and its buttons show.
+TEST_P(LayoutTest, TheMainWindowShowsTheRestoreSentenceWithItsCommandsOnly) {
+  for (bool restore : {false, true}) {
+    for (bool classic : {true, false}) {
+      SCOPED_TRACE(std::string(restore ? "with" : "without") + " restore, " +
+                   (classic ? "classic" : "side menu"));
+      MainCommands commands;
+      commands.backup = commands.automate = commands.showBackup = commands.help = commands.about =
+          commands.printerSetup = [] {};
+      if (restore) commands.restore = commands.extract = [] {};
+      TStartDlg window(commands, GetParam());
+      window.SetLayout(classic, u"Zentrova");
+      window.SetSideMenuDelay(0);
+      window.Show();
+      ui::UiDriver driver(window);
+      EXPECT_EQ(driver.IsVisible(u"LblRestoreInfo"), restore);
+      EXPECT_EQ(driver.IsVisible(u"BvlCommands"), restore);
+      EXPECT_EQ(driver.IsVisible(u"BtnRestore"), restore);
+      const ui::Rect content = driver.PlacedRect(u"PnlContent");
+      RECT client{};
+      GetClientRect(window.Handle(), &client);
+      EXPECT_EQ(content.top + content.height, client.bottom);
+      test::ExpectLaidOut(window, driver, nullptr);
+      if (classic) {
+        const ui::Rect lowest = driver.PlacedRect(restore ? u"BtnRestore" : u"BtnSave");
+        EXPECT_EQ(content.top + content.height - (lowest.top + lowest.height), window.Scale(20));
+      } else {
+        // The side menu opens over the window with every entry in it.
+        window.SideMenu.Open();
+        test::ExpectInside(driver, window.SideMenu);
+        test::ExpectInside(driver, window);
+        window.SideMenu.Close();
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dpi, LayoutTest, ::testing::Values(96, 144));
 
 }  // namespace
 }  // namespace zn::app

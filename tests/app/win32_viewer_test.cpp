@@ -196,6 +196,36 @@ TEST_F(ViewerWindowTest, F7ShowsAnEncryptedBackupUnlocksItsFilesAndTestsIt) {
   EXPECT_TRUE(program_->Window().Visible());
 }
 
+// "&Testen" of an encrypted backup with a wrong password, then with the prompt cancelled: nothing is
+// tested, and each time the user is told why.
+TEST_F(ViewerWindowTest, ATestWithoutThePasswordSaysWhyNothingWasTested) {
+  settings_.WriteSettingBool(kAgainFileTypeKey, true);
+  WriteBackup();
+  Start();
+  ui::DialogAnswers answers;
+  answers.Form(u"TShowDlg", [&](ui::UiDriver& v) {
+    ASSERT_TRUE(v.WaitUntil([&] { return v.IsEnabled(u"BtnTest"); }));
+    v.Click(u"BtnTest");
+    EXPECT_FALSE(v.IsVisible(u"PnlProgress"));
+    v.Click(u"BtnTest");
+    v.Click(u"BtnClose");
+  });
+  answers.Form(u"TPasswortEncryptDlg", [](ui::UiDriver& prompt) {
+    prompt.Type(u"PasswortEdit", u"falsch");
+    prompt.Click(u"BtnOK");
+  });
+  answers.MessageBox(IDOK);
+  answers.Form(u"TPasswortEncryptDlg", [](ui::UiDriver& prompt) { prompt.Click(u"BtnCancel"); });
+  answers.MessageBox(IDOK);
+  driver_->PressKeys(u"F7");
+  ExpectAllWent(answers);
+  EXPECT_EQ(Texts(answers),
+            (std::vector<std::u16string>{
+                u"Das Passwort ist falsch. Die Sicherungsdatei wurde nicht auf Fehlerfreiheit überprüft!",
+                u"Es wurde kein Passwort angegeben. Die Sicherungsdatei wurde nicht auf Fehlerfreiheit "
+                u"überprüft!"}));
+}
+
 // An empty folder shows the red notice; "Ändern" lists the folder chosen in the dialog.
 TEST_F(ViewerWindowTest, AnEmptyFolderSaysSoAndAnotherFolderCanBeChosen) {
   settings_.WriteSettingBool(kAgainFileTypeKey, true);

@@ -10,10 +10,10 @@
 #include <functional>
 #include <map>
 
+#include "LayoutChecks.h"
 #include "app/wizard/TWizardDlg.h"
 #include "backup/ArchiveMetadata.h"
 #include "backup/ElementTable.h"
-#include "platform/win32/Wide.h"
 #include "ui/Image.h"
 #include "ui/RadioButton.h"
 #include "ui/Style.h"
@@ -351,109 +351,11 @@ TEST_F(WizardFormTest, TheScheduleKindShowsItsPage) {
 // --- Layout: on every card each caption fits its control, with room for the wider letters of
 // Windows' own dialog font, and no two controls cover each other.
 
-constexpr double kWiderFont = 1.15;  // Segoe UI 9 pt against Wine's Tahoma 8 pt, with margin
-constexpr int kGlyph = 20;           // the box or circle of a check box or radio button and its gap
-constexpr int kButtonPadding = 8;    // a push button's frame and the room beside its caption
-
 // Element boxes and their notes are laid out by the height their captions need in the font in use.
 bool ArrangedByItsCaption(const ui::Control& control) {
   std::u16string_view name = control.Name();
   if (name.ends_with(u"Note")) name.remove_suffix(4);
   return backup::FindElement(name) != nullptr;
-}
-
-int TextWidth(HWND control, std::u16string_view caption) {
-  const std::wstring text = platform::Wide(ui::StripMnemonic(caption));
-  HDC dc = GetDC(control);
-  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
-  SIZE size{};
-  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-  SelectObject(dc, old);
-  ReleaseDC(control, dc);
-  return size.cx;
-}
-
-bool Wraps(const ui::Control& control) {
-  const LONG style = GetWindowLongW(control.Handle(), GWL_STYLE);
-  if (dynamic_cast<const ui::Label*>(&control))
-    return (style & SS_TYPEMASK) == SS_LEFT && !(style & SS_ELLIPSISMASK);
-  return false;
-}
-
-bool Cuts(const ui::Control& control) {
-  return (GetWindowLongW(control.Handle(), GWL_STYLE) & SS_ELLIPSISMASK) != 0 &&
-         dynamic_cast<const ui::Label*>(&control);
-}
-
-// A wrapped label needs no more lines than it has room for, even with the wider letters.
-void ExpectWrappedFits(const ui::Label& label) {
-  RECT area{};
-  GetClientRect(label.Handle(), &area);
-  area.right = static_cast<LONG>(area.right / kWiderFont);
-  area.bottom = 0;
-  const std::wstring text = platform::Wide(label.Caption());
-  HDC dc = GetDC(label.Handle());
-  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label.Handle(), WM_GETFONT, 0, 0)));
-  DrawTextW(dc, text.c_str(), -1, &area, DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL);
-  SelectObject(dc, old);
-  ReleaseDC(label.Handle(), dc);
-  RECT client{};
-  GetClientRect(label.Handle(), &client);
-  EXPECT_LE(area.bottom, client.bottom) << ui::UiDriver::Utf8(label.Name());
-}
-
-void ExpectCaptionFits(const ui::Control& control) {
-  const std::u16string caption = control.Caption();
-  if (caption.empty() || Cuts(control)) return;
-  if (ArrangedByItsCaption(control)) {
-    const int needed = dynamic_cast<const ui::Label*>(&control)
-                           ? static_cast<const ui::Label&>(control).NeededHeight()
-                           : static_cast<const ui::ToggleButton&>(control).NeededHeight();
-    EXPECT_LE(needed, control.Bounds().height) << ui::UiDriver::Utf8(control.Name());
-    return;
-  }
-  if (Wraps(control)) return ExpectWrappedFits(static_cast<const ui::Label&>(control));
-  const bool toggle = dynamic_cast<const ui::ToggleButton*>(&control) != nullptr;
-  const bool button = dynamic_cast<const ui::Button*>(&control) != nullptr;
-  if (!toggle && !button && !dynamic_cast<const ui::Label*>(&control)) return;
-  RECT client{};
-  GetClientRect(control.Handle(), &client);
-  const int needed = static_cast<int>(TextWidth(control.Handle(), caption) * kWiderFont) +
-                     control.OwnerForm().Scale(toggle   ? kGlyph
-                                               : button ? kButtonPadding
-                                                        : 0);
-  EXPECT_LE(needed, client.right) << ui::UiDriver::Utf8(control.Name()) << ": "
-                                  << ui::UiDriver::Utf8(caption);
-}
-
-bool Overlap(const ui::Rect& a, const ui::Rect& b) {
-  return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
-         b.top < a.top + a.height;
-}
-
-// Controls of one parent that the user sees may not cover each other; frames surround others.
-void ExpectNoOverlap(ui::UiDriver& driver, const ui::Container& parent) {
-  std::vector<const ui::Control*> shown;
-  for (const ui::Control* child : parent.Children())
-    if (child->Showing() && !dynamic_cast<const ui::GroupBox*>(child)) shown.push_back(child);
-  for (size_t i = 0; i < shown.size(); ++i) {
-    for (size_t j = i + 1; j < shown.size(); ++j)
-      EXPECT_FALSE(Overlap(driver.PlacedRect(shown[i]->Name()), driver.PlacedRect(shown[j]->Name())))
-          << ui::UiDriver::Utf8(shown[i]->Name()) << " / " << ui::UiDriver::Utf8(shown[j]->Name());
-    if (auto* inner = dynamic_cast<const ui::Container*>(shown[i])) ExpectNoOverlap(driver, *inner);
-  }
-}
-
-// Inside the window: the card's controls end within the card.
-void ExpectInside(ui::UiDriver& driver, const ui::Card& card) {
-  const ui::Rect area = driver.PlacedRect(card.Name());
-  for (const ui::Control* child : card.Children()) {
-    if (!child->Showing()) continue;
-    const ui::Rect r = driver.PlacedRect(child->Name());
-    EXPECT_TRUE(r.left >= area.left && r.top >= area.top && r.left + r.width <= area.left + area.width &&
-                r.top + r.height <= area.top + area.height)
-        << ui::UiDriver::Utf8(child->Name());
-  }
 }
 
 // Alt and a letter reaches one control: no two shown controls of our own captions share it (the
@@ -480,12 +382,13 @@ void ExpectCardsLaidOut(TWizardDlg& wizard, ui::UiDriver& driver) {
     wizard.CardPanel.SetActiveCard(index);
     wizard.btnPrint.SetVisible(index == TWizardDlg::kCardReport);  // "Drucken" shows with the report
     const ui::Card& card = wizard.CardPanel.CardAt(index);
-    ExpectNoOverlap(driver, wizard);  // the band, the shown card and the buttons
-    ExpectInside(driver, card);
+    test::ExpectNoOverlap(driver, wizard);  // the band, the shown card and the buttons
+    test::ExpectInside(driver, card);
     ExpectOwnAcceleratorsUnique(wizard);
   }
   for (ui::Component* component : wizard.Components())
-    if (auto* control = dynamic_cast<ui::Control*>(component)) ExpectCaptionFits(*control);
+    if (auto* control = dynamic_cast<ui::Control*>(component))
+      test::ExpectCaptionFits(*control, ArrangedByItsCaption);
 }
 
 class WizardLayoutTest : public WizardFormTest, public ::testing::WithParamInterface<int> {

@@ -55,6 +55,30 @@ TEST(TaskPasswordCipher, ADamagedByteSpoilsOnlyTheNextSixteen) {
   EXPECT_EQ(back.substr(22), plain.substr(22));
 }
 
+// The stored form pinned by answers made independently of this program's cipher code:
+// task_password_known_answer.py computes them from the form's definition, with a Twofish written
+// from the published description and checked against its published known answers.
+struct KnownAnswer {
+  const char* plain;  // 8-bit text in the ANSI code page
+  const char16_t* password;
+  const char16_t* stored;
+};
+const KnownAnswer kKnownAnswers[] = {
+    {"Geheim", u"Geheim", u"fCSMhPS1"},
+    {"Gr\xFC\xDF"
+     "e an J\xFCrgen!",
+     u"Grüße an Jürgen!", u"fDO1kn6xsINBI8GNdPTsEg=="},
+    {"Sommer-Urlaub 2024 & Ostsee: 14 Tage", u"Sommer-Urlaub 2024 & Ostsee: 14 Tage",
+     u"aIIcXVa2G/6eCKudkfQFcwIjcuCzr3W1KdqRKYL+Crq5qgMX"},
+};
+
+TEST(TaskPasswordCipher, GivesTheKnownAnswersOfTheStoredForm) {
+  for (const KnownAnswer& answer : kKnownAnswers) {
+    EXPECT_EQ(EncryptTaskPassword(answer.plain, kKey), answer.stored) << answer.plain;
+    EXPECT_EQ(DecryptTaskPassword(answer.stored, kKey), answer.plain) << answer.plain;
+  }
+}
+
 class StoredPasswordTest : public testing::Test {
  protected:
   test::FakePlatform fake_;
@@ -78,6 +102,14 @@ TEST_F(StoredPasswordTest, ReadsBothForms) {
 
   EXPECT_EQ(ProtectTaskPassword(fake_.dpapi, u""), u"");
   EXPECT_EQ(ReadTaskPassword(fake_.platform, u"").form, PasswordForm::Empty);
+}
+
+TEST_F(StoredPasswordTest, ATaskFileOfTheOlderFormGivesItsPassword) {
+  for (const KnownAnswer& answer : kKnownAnswers) {
+    StoredPassword read = ReadTaskPassword(fake_.platform, answer.stored);
+    EXPECT_EQ(read.password, answer.password);
+    EXPECT_EQ(read.form, PasswordForm::Twofish);
+  }
 }
 
 TEST_F(StoredPasswordTest, TheKeyStringIsASetting) {

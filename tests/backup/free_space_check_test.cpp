@@ -28,6 +28,7 @@ struct DriveCase {
   FreeSpaceOutcome outcome;
   const char16_t* folder;
   const char16_t* cardText;
+  uint64_t volumeSize = 0;  // the split size; 0: one file
 };
 
 class FreeSpaceCases : public ::testing::TestWithParam<DriveCase> {};
@@ -37,7 +38,8 @@ TEST_P(FreeSpaceCases, GiveTheOutcomeAndItsTexts) {
   zn::test::FakePlatform fake;
   fake.volumes.drives[u'E'] = {{u"Stick", c.backupFs}, platform::DriveKind::Removable, c.backupFree};
   fake.volumes.drives[u'C'].freeBytes = c.tempFree;
-  FreeSpaceResult r = CheckFreeSpace(fake.volumes, u"E:\\Sicherung\\", u"C:\\Temp\\", c.sources, 5);
+  FreeSpaceResult r =
+      CheckFreeSpace(fake.volumes, u"E:\\Sicherung\\", u"C:\\Temp\\", c.sources, 5, c.volumeSize);
   EXPECT_EQ(r.outcome, c.outcome);
   EXPECT_EQ(r.folder, c.folder) << zn::test::PrintToString(r.folder);
   EXPECT_EQ(r.cardText, c.cardText) << zn::test::PrintToString(r.cardText);
@@ -52,6 +54,19 @@ INSTANTIATE_TEST_SUITE_P(
         DriveCase{"fat32_4gib_and_more", u"FAT32", 100 * kGiB, 50 * kGiB, 8 * kGB,
                   FreeSpaceOutcome::Fat32TooLarge, u"E:\\Sicherung\\",
                   u"Die Datei kann nicht auf dem Laufwerk abgelegt werden!"},
+        // Split into volumes, each file of the set counts: the volume size decides.
+        DriveCase{"fat32_split_into_volumes_below_4gib", u"FAT32", 100 * kGiB, 50 * kGiB, 8 * kGB,
+                  FreeSpaceOutcome::Fits, u"", u"", 650 * 1000 * 1000},
+        DriveCase{"fat32_split_into_volumes_of_4gib", u"FAT32", 100 * kGiB, 50 * kGiB, 20 * kGB,
+                  FreeSpaceOutcome::Fat32TooLarge, u"E:\\Sicherung\\",
+                  u"Die Datei kann nicht auf dem Laufwerk abgelegt werden!", 4 * kGiB},
+        // A volume size above the archive's size leaves one file of the archive's size.
+        DriveCase{"fat32_volumes_larger_than_the_archive", u"FAT32", 100 * kGiB, 50 * kGiB, 6 * kGB,
+                  FreeSpaceOutcome::Fits, u"", u"", 10 * kGiB},
+        DriveCase{"split_set_on_a_full_drive", u"FAT32", 1 * kGiB, 50 * kGiB, 6 * kGB,
+                  FreeSpaceOutcome::NotEnoughSpace, u"E:\\Sicherung\\",
+                  u"Es ist nicht genügend Speicherplatz frei, um die Daten in E:\\Sicherung\\ abzulegen!",
+                  650 * 1000 * 1000},
         DriveCase{"ntfs_large", u"NTFS", 100 * kGiB, 50 * kGiB, 8 * kGB, FreeSpaceOutcome::Fits, u"", u""},
         DriveCase{"backup_drive_full", u"NTFS", 1 * kGiB, 50 * kGiB, 6 * kGB,
                   FreeSpaceOutcome::NotEnoughSpace, u"E:\\Sicherung\\",
@@ -66,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FreeSpaceCheck, Fat32MessageNamesTheDrive) {
   zn::test::FakePlatform fake;
   fake.volumes.drives[u'E'] = {{u"Stick", u"FAT32"}, platform::DriveKind::Removable, 100 * kGiB};
-  FreeSpaceResult r = CheckFreeSpace(fake.volumes, u"E:\\Sicherung\\", u"E:\\Temp\\", 10 * kGB, 5);
+  FreeSpaceResult r = CheckFreeSpace(fake.volumes, u"E:\\Sicherung\\", u"E:\\Temp\\", 10 * kGB, 5, 0);
   EXPECT_EQ(
       r.message,
       u"Der von Ihnen ausgewählte Datenträger E: ist mit dem Dateisystem FAT32 formatiert und kann somit nur "
@@ -81,7 +96,7 @@ TEST(FreeSpaceCheck, Fat32MessageNamesTheDrive) {
 TEST(FreeSpaceCheck, TempFolderOnTheSameDriveIsNotCheckedTwice) {
   zn::test::FakePlatform fake;
   fake.volumes.drives[u'C'].freeBytes = 5 * kGiB;
-  FreeSpaceResult r = CheckFreeSpace(fake.volumes, u"C:\\Sicherung\\", u"c:\\Temp\\", 6 * kGB, 5);
+  FreeSpaceResult r = CheckFreeSpace(fake.volumes, u"C:\\Sicherung\\", u"c:\\Temp\\", 6 * kGB, 5, 0);
   EXPECT_TRUE(r.ok());
   EXPECT_EQ(r.expectedBytes, 3576158940u);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "archive/ZipReader.h"
@@ -33,12 +34,17 @@ class CancellingObserver : public RunObserver {
   std::u16string cancelAt;
   bool cancelled = false;
   std::vector<std::pair<std::u16string, int>> pictures;
+  // Called whenever the run lets the window handle its messages, between its steps.
+  std::function<void()> onResponsive;
 
   void ElementPicture(std::u16string_view key, int picture) override {
     pictures.emplace_back(key, picture);
     if (!cancelAt.empty() && key == cancelAt && picture == 9) cancelled = true;
   }
-  bool KeepResponsive() override { return cancelled; }
+  bool KeepResponsive() override {
+    if (onResponsive) onResponsive();
+    return cancelled;
+  }
 };
 
 struct Fixture {
@@ -486,6 +492,39 @@ TEST(RunBackup, AFullDiskLeavesNoArchiveAndSaysSo) {
   EXPECT_EQ(shown.back().text.rfind(u"Ein Streamfehler ist aufgetreten.", 0), 0u)
       << test::PrintToString(shown.back().text);
   EXPECT_FALSE(f.Reported(u"Anzahl an (aufgeteilten) Sicherungsdateien: 1"));
+}
+
+// A real-time scanner that takes the registry exports out of the finished settings archive: the run
+// stops and says so; with Avira running it offers its guide, and Yes opens it.
+TEST(RunBackup, ASettingsArchiveEmptiedByTheScannerOffersTheAviraGuide) {
+  for (int answer : {platform::kIdYes, platform::kIdNo}) {
+    Fixture f;
+    f.fake.processControl.AddProgram(u"C:\\Program Files\\Avira\\avgnt.exe");
+    const std::u16string prefs = f.state.tempFolder + u"zntprefs.zip";
+    bool emptied = false;
+    f.observer.onResponsive = [&] {
+      if (emptied || !f.fake.files.FileExists(prefs)) return;
+      f.fake.files.WriteAll(prefs, std::string("PK\x05\x06", 4) + std::string(18, '\0'));
+      emptied = true;
+    };
+    f.fake.prompter.Answer(platform::kIdOk);
+    f.fake.prompter.Answer(answer);
+    std::vector<RunPage> opened;
+    RunHooks hooks;
+    hooks.openPage = [&](RunPage page) { opened.push_back(page); };
+    EXPECT_FALSE(f.Run(std::move(hooks)));
+    EXPECT_FALSE(f.state.IsBackupOkay);
+    const auto& shown = f.fake.prompter.shown();
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].text.rfind(u"Beim Überprüfen der Sicherungsdatei wurde ein Problem festgestellt!", 0),
+              0u);
+    EXPECT_EQ(
+        shown[1].text,
+        u"Für die Software Avira Antivirus steht eine ausführliche Anleitung bereit. Soll sie angezeigt "
+        u"werden?");
+    EXPECT_EQ(opened, answer == platform::kIdYes ? std::vector<RunPage>{RunPage::AviraGuide}
+                                                 : std::vector<RunPage>{});
+  }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // start a run, and a run that writes, tests and places its archive with report and history log.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "ProfileFixture.h"
 #include "archive/ZipReader.h"
 #include "automation/TaskFile.h"
@@ -31,6 +33,16 @@ struct Fixture {
   }
 
   UnattendedResult Run() { return RunUnattendedBackup(fake.platform, kTask, {}, observer); }
+
+  // The task of the profile "Büro" with its data file, backed up into C:\Sicherung\.
+  void WriteTask(std::optional<int> maxBackups = std::nullopt) {
+    automation::TaskFile task;
+    task.profileName = u"Büro";
+    task.dataFiles = {{0, kPst}};
+    task.savePath = u"C:\\Sicherung\\";
+    task.maxBackups = maxBackups;
+    ASSERT_EQ(automation::WriteTaskFile(fake.platform, kTask, task), 0u);
+  }
 };
 
 TEST(UnattendedBackup, TaskFilesThatMustNotStartARun) {
@@ -66,12 +78,7 @@ TEST(UnattendedBackup, TaskFilesThatMustNotStartARun) {
 
 TEST(UnattendedBackup, WritesTestsAndLogsTheTasksBackup) {
   Fixture f;
-  automation::TaskFile task;
-  task.profileName = u"Büro";
-  task.dataFiles = {{0, kPst}};
-  task.savePath = u"C:\\Sicherung\\";
-  task.maxBackups = 3;
-  ASSERT_EQ(automation::WriteTaskFile(f.fake.platform, kTask, task), 0u);
+  f.WriteTask(3);
 
   const UnattendedResult result = f.Run();
   ASSERT_TRUE(result.okay) << test::PrintToString(result.message);
@@ -82,6 +89,27 @@ TEST(UnattendedBackup, WritesTestsAndLogsTheTasksBackup) {
   EXPECT_NE(history.find("Sicherung: automatisiert"), std::string::npos) << history;
   EXPECT_NE(history.find("Parameter: C:\\Aufgaben\\B\xFCro.zvt"), std::string::npos) << history;
   EXPECT_NE(history.find("Status   : OK"), std::string::npos) << history;
+}
+
+// A task whose archive would not fit: nobody is there to answer a dialog. No message is shown; the
+// report file and the history log say why, and the run ends as failed without an archive.
+TEST(UnattendedBackup, TooLittleRoomIsReportedAndLoggedWithoutAMessage) {
+  Fixture f;
+  f.WriteTask();
+  f.fake.volumes.drives[u'C'].freeBytes = 10000;
+
+  const UnattendedResult result = f.Run();
+  EXPECT_FALSE(result.okay);
+  EXPECT_FALSE(result.started);
+  EXPECT_TRUE(f.fake.prompter.shown().empty()) << test::PrintToString(f.fake.prompter.shown()[0].text);
+  EXPECT_EQ(result.message,
+            u"Es ist nicht genügend Speicherplatz frei, um die Daten in C:\\Sicherung\\ abzulegen!");
+  EXPECT_EQ(result.reportPath, u"C:\\Sicherung\\Büro_2026-12-12_10-30-00.log");
+  EXPECT_TRUE(f.fake.files.FileExists(result.reportPath));
+  EXPECT_TRUE(f.fake.files.List(u"C:\\Sicherung", u"*.zentrova").empty());
+  const std::string history = f.fake.files.Content(std::u16string(u"C:\\Sicherung\\") + kHistoryLogName);
+  EXPECT_NE(history.find("Sicherung: automatisiert"), std::string::npos) << history;
+  EXPECT_NE(history.find("Status   : FEHLER"), std::string::npos) << history;
 }
 
 // A data file the profile names through a symbolic link is saved under its target's path, and the

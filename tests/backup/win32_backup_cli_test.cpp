@@ -1,6 +1,6 @@
 // zentrova-cli backup under Wine: the unattended backup of a task file over the real registry and
 // files of the prefix, as a scheduled task runs it. The program reads the real registry, so the
-// fixture is written there and removed afterwards.
+// fixture is written there, over keys set aside for the test, and removed afterwards.
 #include <gtest/gtest.h>
 
 #include "Win32Fixtures.h"
@@ -8,6 +8,7 @@
 #include "automation/TaskFile.h"
 #include "backup/ArchiveMetadata.h"
 #include "foundation/RegistryHelpers.h"
+#include "foundation/SettingsStore.h"
 #include "outlook/InstallationProbes.h"
 #include "outlook/OfficeKeys.h"
 #include "platform/win32/Win32Platform.h"
@@ -23,17 +24,11 @@ namespace {
 class Win32BackupCli : public testing::Test {
  protected:
   void SetUp() override {
-    for (const auto& [root, key] : kKeys)
-      if (reg_.KeyExists(root, key)) GTEST_SKIP() << "the Wine prefix has an Outlook set-up of its own";
     reg_.WriteString(foundation::kRootCurrentUser, u"Software\\Microsoft\\Office\\16.0\\Outlook\\Preferences",
                      u"PreviewPane", u"1");
     tmp_.Write(u"Büro.pst", std::string(300000, 'p'));
     test::InstallOutlookWithProfile(registry_, system_, {{tmp_ / u"Büro.pst", u"Persönliche Ordner"}});
   }
-  void TearDown() override {
-    for (const auto& [root, key] : kKeys) reg_.DeleteKeyTree(root, key);
-  }
-
   std::u16string WriteTask(std::u16string_view password) {
     automation::TaskFile task;
     task.profileName = u"Büro";
@@ -63,10 +58,11 @@ class Win32BackupCli : public testing::Test {
     return text::FromUtf8(run.output.substr(at + key.size(), end - at - key.size()));
   }
 
-  const std::vector<std::pair<int, std::u16string>> kKeys{
-      {foundation::kRootLocalMachine, outlook::ProbeKey(1)},
-      {foundation::kRootLocalMachine, u"Software\\Microsoft\\Office\\16.0"},
-      {foundation::kRootCurrentUser, u"Software\\Microsoft\\Office\\16.0"}};
+  // What the program reads: the Outlook installation, the profile and the program's settings.
+  test::RealKeysSetAside keys_{{{foundation::kRootLocalMachine, outlook::ProbeKey(1)},
+                                {foundation::kRootLocalMachine, u"Software\\Microsoft\\Office\\16.0"},
+                                {foundation::kRootCurrentUser, u"Software\\Microsoft\\Office\\16.0"},
+                                {foundation::kRootCurrentUser, foundation::kVendorKey}}};
   platform::Win32Registry registry_;
   platform::Win32System system_;
   foundation::RegistryHelpers reg_{registry_, system_};
@@ -107,6 +103,27 @@ TEST_F(Win32BackupCli, BacksUpTheTaskAndLeavesArchiveReportAndHistory) {
   EXPECT_NE(history.find("Sicherung: automatisiert"), std::string::npos) << history;
   EXPECT_NE(history.find("Status   : OK"), std::string::npos) << history;
   EXPECT_TRUE(platform::Win32Platform().files.CopyTo(archivePath, test::BuiltProgram(kForSevenZip), true));
+}
+
+// A task whose archive would not fit on its drive, as a scheduled run at night meets it: no question
+// waits for an answer; the report and the history log say why, and the exit code is a failure.
+TEST_F(Win32BackupCli, TooLittleRoomEndsWithReportAndHistoryInsteadOfAQuestion) {
+  test::WriteOversizedFile(tmp_ / u"Büro.pst");
+  const std::u16string task = WriteTask(u"");
+  auto run = Cli(u"backup " + test::Quoted(task));
+  EXPECT_EQ(run.exitCode, 1) << run.output;
+  const std::u16string folder = tmp_ / u"Sicherungen\\";
+  EXPECT_TRUE(
+      Has(run, u"Es ist nicht genügend Speicherplatz frei, um die Daten in " + folder + u" abzulegen!"))
+      << run.output;
+  EXPECT_TRUE(Has(run, u"Status: Backup war NICHT erfolgreich!")) << run.output;
+  const std::u16string report = After(run, u"Bericht: ");
+  EXPECT_EQ(report.rfind(folder + u"Büro_", 0), 0u) << run.output;
+  EXPECT_TRUE(platform::Win32Platform().files.FileExists(report)) << run.output;
+  std::string history;
+  ASSERT_EQ(platform::Win32Platform().files.ReadAll(folder + u"Zentrova.log", history), 0u);
+  EXPECT_NE(history.find("Status   : FEHLER"), std::string::npos) << history;
+  EXPECT_TRUE(platform::Win32Platform().files.List(folder, u"*.zentrova").empty());
 }
 
 TEST_F(Win32BackupCli, AMissingTaskFileOrDataFileEndsWithoutAnArchive) {

@@ -236,6 +236,23 @@ TEST_F(PeerTest, TheRegisteredImagePathIsReadLikeWindowsReadsIt) {
   }
 }
 
+// Installed means registered with a program file that exists, read from ImagePath as the service
+// manager reads it (arguments after the program are not part of it).
+TEST_F(ClientTest, TheServiceIsInstalledWhenItsImagePathNamesAnExistingProgram) {
+  for (const char16_t* imagePath : {u"\"C:\\Program Files\\LVC\\LVCService.exe\" -service",
+                                    u"C:\\Program Files\\LVC\\LVCService.exe /start auto",
+                                    u"\"C:\\Program Files\\LVC\\LVCService.exe\""}) {
+    Register(imagePath);
+    EXPECT_TRUE(LiveCopyServiceInstalled(fake_.platform)) << test::PrintToString(imagePath);
+  }
+  fake_.files.RemoveFile(kServiceProgram);
+  EXPECT_FALSE(LiveCopyServiceInstalled(fake_.platform)) << "program file missing";
+  fake_.files.AddFile(kServiceProgram, "MZ");
+  foundation::RegistryHelpers(fake_.registry, fake_.system)
+      .DeleteKeyTree(foundation::kRootLocalMachine, kServiceKey);
+  EXPECT_FALSE(LiveCopyServiceInstalled(fake_.platform)) << "not registered";
+}
+
 TEST_F(ClientTest, InUseNeedsTheSettingAndTheServiceProgram) {
   EXPECT_TRUE(client_.InUse());
   fake_.files.RemoveFile(kServiceProgram);

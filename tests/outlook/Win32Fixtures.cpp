@@ -7,10 +7,13 @@
 #include <stdexcept>
 
 #include "foundation/RegistryHelpers.h"
+#include "foundation/regfile/RegCopyKey.h"
 #include "outlook/InstallationProbes.h"
 #include "outlook/OfficeKeys.h"
 #include "outlook/ProfileLayout.h"
+#include "platform/win32/Wide.h"
 #include "platform/win32/Win32Dpapi.h"
+#include "platform/win32/Win32Platform.h"
 #include "support/ChildProcess.h"
 #include "text/Numbers.h"
 
@@ -34,6 +37,75 @@ void InstallOutlookWithProfile(platform::Registry& registry, platform::System& s
     profile.PstStore(stores.back(), uid(2 * i + 1), files[i].path, files[i].remark, i == 0);
   }
   profile.List(outlook::layout::kStoreProviders, {stores.begin(), stores.end()});
+}
+
+namespace {
+
+std::pair<std::u16string, std::u16string> ParentAndName(const std::u16string& path) {
+  const size_t slash = path.rfind(u'\\');
+  return {path.substr(0, slash), path.substr(slash + 1)};
+}
+
+// Moves parent\name to destination\name below the root; destination is created first.
+bool MoveKey(int root, const std::u16string& parent, const std::u16string& name,
+             const std::u16string& destination) {
+  platform::Platform& real = platform::Win32Platform();
+  foundation::RegistryHelpers reg(real.registry, real.system);
+  reg.CreateKey(root, destination);
+  const bool moved = foundation::RegCopyKey(real.registry, real.codePage, root, parent, destination, true,
+                                            name) == foundation::kRegCopyDone;
+  if (moved) reg.DeleteKeyTree(root, parent + u"\\" + name);
+  return moved;
+}
+
+}  // namespace
+
+RealKeysSetAside::RealKeysSetAside(std::vector<Key> keys)
+    : keys_(std::move(keys)),
+      holding_(u"Software\\Zentrova test keys held by " +
+               text::IntText(static_cast<int>(GetCurrentProcessId()))) {
+  platform::Platform& real = platform::Win32Platform();
+  foundation::RegistryHelpers reg(real.registry, real.system);
+  for (size_t i = 0; i < keys_.size(); ++i) {
+    const auto& [root, path] = keys_[i];
+    bool held = false;
+    if (reg.KeyExists(root, path)) {
+      const auto [parent, name] = ParentAndName(path);
+      held = MoveKey(root, parent, name, HoldingKey(i));
+      if (!held) throw std::runtime_error("the key of the prefix could not be set aside");
+    }
+    held_.push_back(held);
+  }
+}
+
+RealKeysSetAside::~RealKeysSetAside() {
+  platform::Platform& real = platform::Win32Platform();
+  foundation::RegistryHelpers reg(real.registry, real.system);
+  for (const auto& [root, path] : keys_) reg.DeleteKeyTree(root, path);
+  for (size_t i = 0; i < keys_.size(); ++i) {
+    if (!held_[i]) continue;
+    const auto& [root, path] = keys_[i];
+    const auto [parent, name] = ParentAndName(path);
+    MoveKey(root, HoldingKey(i), name, parent);
+  }
+  for (int root : {foundation::kRootCurrentUser, foundation::kRootLocalMachine})
+    reg.DeleteKeyTree(root, holding_);
+}
+
+std::u16string RealKeysSetAside::HoldingKey(size_t index) const {
+  return holding_ + u"\\" + text::IntText(static_cast<int>(index));
+}
+
+void WriteOversizedFile(const std::u16string& path) {
+  const std::u16string folder = path.substr(0, path.rfind(u'\\') + 1);
+  LARGE_INTEGER size;
+  size.QuadPart = static_cast<LONGLONG>(4 * platform::Win32Platform().volumes.FreeBytes(folder));
+  HANDLE file = CreateFileW(platform::Wide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  const bool written = file != INVALID_HANDLE_VALUE && size.QuadPart > 0 &&
+                       SetFilePointerEx(file, size, nullptr, FILE_BEGIN) && SetEndOfFile(file);
+  if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
+  if (!written) throw std::runtime_error("the oversized file could not be made");
 }
 
 std::u16string OutlookDouble(int major) {

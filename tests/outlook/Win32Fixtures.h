@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "ProfileFixture.h"
@@ -29,6 +30,30 @@ struct FixturePst {
 };
 void InstallOutlookWithProfile(platform::Registry& registry, platform::System& system,
                                const std::vector<FixturePst>& files);
+
+// A data file four times as large as the free space of its drive, which takes no room: its length
+// is set without data (a sparse file on the host). No backup of it can fit.
+void WriteOversizedFile(const std::u16string& path);
+
+// Keys of the real registry that a test fills for a program it starts, which no sandbox reaches
+// (RootCode and path). While this object lives the keys are empty: what was there before (an
+// Outlook set-up of the prefix, what an earlier run left) waits under a holding key of the same
+// root. At the end the test's keys are deleted and what was there comes back.
+class RealKeysSetAside {
+ public:
+  using Key = std::pair<int, std::u16string>;
+  explicit RealKeysSetAside(std::vector<Key> keys);
+  ~RealKeysSetAside();
+  RealKeysSetAside(const RealKeysSetAside&) = delete;
+  RealKeysSetAside& operator=(const RealKeysSetAside&) = delete;
+
+ private:
+  std::u16string HoldingKey(size_t index) const;
+
+  std::vector<Key> keys_;
+  std::vector<bool> held_;
+  std::u16string holding_;
+};
 
 // The password as Outlook stores it: with marker 02 (as for POP3, IMAP, SMTP and EAS) or without.
 Bytes ProtectedPassword(std::u16string_view password, bool marker);

@@ -140,19 +140,13 @@ TEST_F(ControlTest, OutlookStartsAgainOnlyWhenTheSettingsSaySo) {
 }
 
 TEST_F(ControlTest, LiveCopyIsOfferedWhenTheServiceIsInstalled) {
-  outlook_.OfferLiveCopyMode();
+  outlook_.OfferLiveCopyMode(false);
   EXPECT_FALSE(settings_.ReadSettingBool(u"ZNnoOutlookControl"));
   EXPECT_TRUE(settings_.SettingExists(u"ZNnoOutlookControl")) << "written 0 without the service";
 
-  const std::u16string service = u"SYSTEM\\CurrentControlSet\\Services\\LVCService";
-  reg_.WriteString(foundation::kRootLocalMachine, service, u"ImagePath", u"\"C:\\LVC\\LVCService.exe\"");
-  EXPECT_FALSE(outlook_.LiveCopyServiceInstalled()) << "program file missing";
-  fake_.files.AddFile(u"C:\\LVC\\LVCService.exe", "MZ");
-  EXPECT_TRUE(outlook_.LiveCopyServiceInstalled());
-
   Set(u"ZNautoClose", true);
   fake_.prompter.Answer(platform::kIdYes);
-  outlook_.OfferLiveCopyMode();
+  outlook_.OfferLiveCopyMode(true);
   ASSERT_EQ(fake_.prompter.shown().size(), 1u);
   EXPECT_EQ(fake_.prompter.shown()[0].caption, u"Live Volume Courier Service");
   EXPECT_EQ(fake_.prompter.shown()[0].flags,
@@ -167,7 +161,7 @@ TEST_F(ControlTest, LiveCopyIsOfferedWhenTheServiceIsInstalled) {
             u"Betrieb möglich ist?");
   EXPECT_TRUE(settings_.ReadSettingBool(u"ZNnoOutlookControl"));
   EXPECT_FALSE(settings_.ReadSettingBool(u"ZNautoClose"));
-  outlook_.OfferLiveCopyMode();
+  outlook_.OfferLiveCopyMode(true);
   EXPECT_EQ(fake_.prompter.shown().size(), 1u) << "not asked again";
 }
 

@@ -100,7 +100,7 @@ void BackupViewer::PasswordClick() {
   if (state_.selected < 0) return;
   try {
     archive::ZipReader reader(archive::ArchivePorts::Of(platform_), ArchivePath());
-    if (!view_.CheckPassword(reader)) return;
+    if (view_.AskPassword(reader) != PasswordAnswer::Opens) return;
     ReadContents(reader);
   } catch (const std::exception&) {
     Error(kArchiveDefect);

@@ -2,6 +2,7 @@
 // and the test goes on.
 #include "app/viewer/BackupViewer.h"
 #include "app/viewer/ViewerMessages.h"
+#include "archive/ArchiveError.h"
 #include "backup/OutcomeTexts.h"
 #include "foundation/MessageBox.h"
 #include "text/Format.h"
@@ -59,10 +60,19 @@ int FileCount(const archive::ZipReader& reader) {
   return files;
 }
 
+// Why an encrypted backup was not tested: the prompt was cancelled or the password was wrong.
+std::u16string NotTestedMessage(PasswordAnswer answer) {
+  const std::u16string why = answer == PasswordAnswer::Wrong
+                                 ? archive::ErrorText(archive::ErrorCode::WrongPassword)
+                                 : std::u16string(kNoPasswordGiven);
+  return why + u" " + kNotTested;
+}
+
 }  // namespace
 
 // An encrypted backup is tested with its password only: without it the entries could not be
-// checked, and the success message would claim what was never read.
+// checked, and the success message would claim what was never read. The user is told why nothing
+// was tested.
 void BackupViewer::TestClick() {
   if (state_.selected < 0) return;
   state_.testing = true;
@@ -72,10 +82,12 @@ void BackupViewer::TestClick() {
   view_.Refresh();
   TestProgress progress(platform_.prompter, view_, state_);
   bool checked = false;
+  PasswordAnswer password = PasswordAnswer::Opens;
   try {
     archive::ZipReader reader(archive::ArchivePorts::Of(platform_), ArchivePath(), &progress);
     state_.progressMax = FileCount(reader);
-    if (!HasEncryptedEntries(reader) || view_.CheckPassword(reader)) {
+    if (HasEncryptedEntries(reader)) password = view_.AskPassword(reader);
+    if (password == PasswordAnswer::Opens) {
       reader.Test();
       checked = true;
     }
@@ -86,7 +98,10 @@ void BackupViewer::TestClick() {
   state_.testing = false;
   state_.progressPosition = 0;
   view_.Refresh();
-  if (checked && !progress.failed)
+  if (password != PasswordAnswer::Opens)
+    foundation::ShowMessageBox(platform_.prompter, NotTestedMessage(password), u"", foundation::kMsgWarning,
+                               foundation::kBtnOk);
+  else if (checked && !progress.failed)
     foundation::ShowMessageBox(platform_.prompter, kAllSound, u"", foundation::kMsgInformation,
                                foundation::kBtnOk);
 }

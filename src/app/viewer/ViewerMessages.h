@@ -20,6 +20,10 @@ inline constexpr char16_t kNoLogText[] = u"  Keine Logdatei der Sicherung gefund
 inline constexpr char16_t kPleaseWait[] = u"Bitte warten...";
 inline constexpr char16_t kTesting[] = u"Teste: %s/%s";
 inline constexpr char16_t kAllSound[] = u"Alles in Ordnung. Die Sicherungsdatei ist fehlerfrei!";
+// A test of an encrypted backup without its password: after why, the archive engine's text of a
+// wrong password or this one for a cancelled prompt.
+inline constexpr char16_t kNotTested[] = u"Die Sicherungsdatei wurde nicht auf Fehlerfreiheit überprüft!";
+inline constexpr char16_t kNoPasswordGiven[] = u"Es wurde kein Passwort angegeben.";
 inline constexpr char16_t kConfirmDelete[] =
     u"Hiermit löschen Sie unwiderruflich das Backup !\rStellen Sie sicher, dass mindestens ein Backup eines "
     u"Profils vorhanden ist.\r\rMöchten Sie die Sicherungsdatei wirklich löschen?";

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/ArchivePassword.h"
 #include "archive/ZipReader.h"
 
 namespace zn::app::viewer {
@@ -21,9 +22,9 @@ class ViewerView {
   virtual void FocusList() = 0;
   virtual std::optional<std::u16string> AskFolder(std::u16string_view title,
                                                   std::u16string_view startFolder) = 0;
-  // The archive password prompt of the main window: true when the typed password, now set on
-  // the reader, opens its entries.
-  virtual bool CheckPassword(archive::ZipReader& reader) = 0;
+  // The archive password prompt of the main window; a password that opens the entries is set on
+  // the reader.
+  virtual PasswordAnswer AskPassword(archive::ZipReader& reader) = 0;
 };
 
 }  // namespace zn::app::viewer

@@ -33,10 +33,10 @@ void FillList(ui::ListBox& list, const std::vector<std::u16string>& rows) {
 }  // namespace
 
 ViewerWindow::ViewerWindow(ui::Form* owner, platform::Platform& platform, ViewerOpening opening,
-                           std::function<void()> help, std::function<bool(archive::ZipReader&)> checkPassword,
-                           int dpi)
+                           std::function<void()> help,
+                           std::function<PasswordAnswer(archive::ZipReader&)> askPassword, int dpi)
     : help_(std::move(help)),
-      checkPassword_(std::move(checkPassword)),
+      askPassword_(std::move(askPassword)),
       form_(owner, dpi),
       viewer_(platform, *this, std::move(opening)) {
   Wire();
@@ -167,8 +167,8 @@ std::optional<std::u16string> ViewerWindow::AskFolder(std::u16string_view title,
   return ui::ChooseFolder(&form_, std::u16string(title), std::u16string(startFolder));
 }
 
-bool ViewerWindow::CheckPassword(archive::ZipReader& reader) {
-  return checkPassword_ && checkPassword_(reader);
+PasswordAnswer ViewerWindow::AskPassword(archive::ZipReader& reader) {
+  return askPassword_ ? askPassword_(reader) : PasswordAnswer::Cancelled;
 }
 
 }  // namespace zn::app::viewer

@@ -11,10 +11,10 @@ namespace zn::app::viewer {
 
 class ViewerWindow : private ViewerView {
  public:
-  // help: opens the viewer's page of the help file; checkPassword: the main window's archive
+  // help: opens the viewer's page of the help file; askPassword: the main window's archive
   // password prompt.
   ViewerWindow(ui::Form* owner, platform::Platform& platform, ViewerOpening opening,
-               std::function<void()> help, std::function<bool(archive::ZipReader&)> checkPassword,
+               std::function<void()> help, std::function<PasswordAnswer(archive::ZipReader&)> askPassword,
                int dpi = 0);
 
   // Shows the viewer modally until it is closed.
@@ -37,10 +37,10 @@ class ViewerWindow : private ViewerView {
   void FocusList() override;
   std::optional<std::u16string> AskFolder(std::u16string_view title,
                                           std::u16string_view startFolder) override;
-  bool CheckPassword(archive::ZipReader& reader) override;
+  PasswordAnswer AskPassword(archive::ZipReader& reader) override;
 
   std::function<void()> help_;
-  std::function<bool(archive::ZipReader&)> checkPassword_;
+  std::function<PasswordAnswer(archive::ZipReader&)> askPassword_;
   TShowDlg form_;
   BackupViewer viewer_;
   bool rendering_ = false;

@@ -419,7 +419,7 @@ std::optional<std::u16string> BackupWizard::AskFolder(std::u16string_view title,
 }
 
 void BackupWizard::ShowFreeSpaceProblem(const backup::FreeSpaceResult& result) {
-  TDiskFreeDlg dialog(&form_);
+  TDiskFreeDlg dialog(&form_, form_.Dpi());
   const char16_t decimal = platform_.locale.DecimalSeparator();
   if (result.outcome == backup::FreeSpaceOutcome::NotEnoughSpace) {
     dialog.LblTempOrdner.SetCaption(result.folder);

@@ -5,6 +5,7 @@
 #include "app/wizard/WizardCaption.h"
 #include "app/wizard/WizardMessages.h"
 #include "backup/DriveWait.h"
+#include "backup/FreeSpaceCheck.h"
 #include "backup/RunPreparation.h"
 #include "foundation/MessageBox.h"
 #include "foundation/Paths.h"
@@ -123,10 +124,9 @@ void WizardFlow::StartUnattended() {
   }
   state_.chkShutDown = settings_.ReadSettingBool(foundation::keys::kShutDown);
   GoTo(WizardCard::CardAutomat);
-  if (!CheckFreeSpace(false)) {
-    // Nobody is there to choose another folder: the run does not start and the program ends.
-    endProgram_ = true;
-    view_.CloseWizard();
+  const backup::FreeSpaceResult space = backup::CheckFreeSpace(platform_, task_->job, task_->state);
+  if (!space.ok()) {
+    EndForLackOfSpace(space);
     return;
   }
   view_.StartStartTimer(2000);

@@ -23,6 +23,7 @@
 #include "backup/AfterRunServices.h"
 #include "backup/BackupSelection.h"
 #include "backup/DataFileList.h"
+#include "backup/FreeSpaceCheck.h"
 #include "backup/OwnFileList.h"
 #include "backup/UnattendedBackup.h"
 #include "foundation/SettingsStore.h"
@@ -147,7 +148,7 @@ class WizardFlow {
   void EnterOwnFilesCard();
   bool LeaveOwnFilesCard();
   void EnterAutomatCard();
-  bool CheckFreeSpace(bool offerPreferences);
+  bool CheckFreeSpace();
   void Remember();
   void SyncElements();
   void SyncDataFiles();
@@ -169,6 +170,7 @@ class WizardFlow {
   // The run (WizardFlowRun.cpp).
   void EnterBackupCard();
   void StartRun();
+  void EndForLackOfSpace(const backup::FreeSpaceResult& space);
   void AfterRun(bool closeWizard);
   void Stop();
   void DeleteUnfinishedArchive();

@@ -8,12 +8,10 @@
 #include "app/wizard/WizardMessages.h"
 #include "app/wizard/WizardTaskFile.h"
 #include "backup/FreeSpaceCheck.h"
-#include "backup/RunPreparation.h"
 #include "backup/SelectionFile.h"
 #include "browsers/BrowserInstalled.h"
 #include "foundation/MessageBox.h"
 #include "foundation/Paths.h"
-#include "foundation/Preferences.h"
 #include "foundation/WorkingFolders.h"
 #include "outlook/DataFiles.h"
 #include "outlook/ProcessPrimitives.h"
@@ -39,12 +37,22 @@ void WizardFlow::BtnBrowserBackupClick() {
   GoTo(WizardCard::CardProfile);
 }
 
-// The whole default profile with every element that can be saved here, straight to the run.
+// The whole default profile with every element that can be saved here, straight to the run. On the
+// way the checks of the cards run as Next runs them, each on its card: one that fails leaves the
+// wizard there with the whole selection, from where Next goes on.
 void WizardFlow::BtnFullBackupClick() {
   if (!OutlookInstalled() || profiles_.empty()) return;
   FullBackupSelection();
+  const std::pair<WizardCard, bool (WizardFlow::*)()> checks[] = {
+      {WizardCard::CardProfile, &WizardFlow::LeaveProfileCard},
+      {WizardCard::CardDataFiles, &WizardFlow::LeaveDataFileCard},
+      {WizardCard::CardOfficeBrowser, &WizardFlow::LeaveOfficeBrowserCard}};
+  for (const auto& [card, leave] : checks) {
+    GoTo(card);
+    if (!(this->*leave)()) return;
+  }
   GoTo(WizardCard::CardAutomat);
-  if (CheckFreeSpace(true)) GoTo(WizardCard::CardBackup);
+  if (CheckFreeSpace()) GoTo(WizardCard::CardBackup);
 }
 
 void WizardFlow::FullBackupSelection() {
@@ -322,7 +330,7 @@ bool WizardFlow::LeaveOwnFilesCard() {
   state_.ownFilesWait = msg::kOwnFilesWait;
   view_.Refresh();
   if (!Automation()) Remember();
-  const bool fits = CheckFreeSpace(true);
+  const bool fits = CheckFreeSpace();
   state_.ownFilesWait.clear();
   state_.BtnNext.enabled = true;
   view_.Refresh();
@@ -351,19 +359,14 @@ void WizardFlow::Remember() {
     ownFiles_.Save(platform_);
 }
 
-// The free-space check of the last selection card: false keeps the wizard where it is. With
-// offerPreferences, too little room opens the preferences on their folder page.
-bool WizardFlow::CheckFreeSpace(bool offerPreferences) {
-  const backup::BackupJob job =
-      task_ ? task_->job
-            : PrepareWizardRun(platform_, settings_, opening_.outlook, Selection(), false, false).job;
-  const int level = task_ ? task_->state.compression : foundation::Preferences(settings_).CompressionLevel();
-  const backup::FreeSpaceResult result = backup::CheckFreeSpace(
-      platform_.volumes, backupFolder_, tempFolder_, backup::SourceBytes(platform_.files, job), level);
+// The free-space check of the last selection card: false keeps the wizard where it is. Too little
+// room opens the preferences on their folder page.
+bool WizardFlow::CheckFreeSpace() {
+  const WizardRun run = PrepareWizardRun(platform_, settings_, opening_.outlook, Selection(), false, false);
+  const backup::FreeSpaceResult result = backup::CheckFreeSpace(platform_, run.job, run.state);
   if (result.ok()) return true;
   view_.ShowFreeSpaceProblem(result);
-  if (offerPreferences && result.outcome == backup::FreeSpaceOutcome::NotEnoughSpace &&
-      view_.OpenFolderPreferences()) {
+  if (result.outcome == backup::FreeSpaceOutcome::NotEnoughSpace && view_.OpenFolderPreferences()) {
     foundation::WorkingFolders folders(platform_, settings_);
     backupFolder_ = foundation::WithBackslash(folders.BackupFolder(true));
     tempFolder_ = foundation::WithBackslash(folders.TempFolder());

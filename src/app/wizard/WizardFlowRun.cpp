@@ -1,10 +1,12 @@
 // The backup card of the wizard: the run, its display, a cancel and what is left of it.
+#include "app/HelpPages.h"
 #include "app/ReportPrinting.h"
 #include "app/wizard/BackupOverview.h"
 #include "app/wizard/WizardJob.h"
 #include "app/wizard/WizardMessages.h"
 #include "app/wizard/WizardRunContext.h"
 #include "backup/FinishBackup.h"
+#include "backup/LackOfSpace.h"
 #include "backup/ReportFile.h"
 #include "backup/RunBackup.h"
 #include "backup/RunPreparation.h"
@@ -13,6 +15,20 @@
 namespace zn::app::wizard {
 
 namespace msg = messages;
+
+namespace {
+
+std::u16string_view AddressOf(backup::RunPage page) {
+  switch (page) {
+    case backup::RunPage::LiveCopyDownload:
+      return kLiveCopyDownloadAddress;
+    case backup::RunPage::AviraGuide:
+      break;
+  }
+  return kAviraGuideAddress;
+}
+
+}  // namespace
 
 WizardFlow::~WizardFlow() {
   if (awake_) services_.keepAwake->StayAwake(false);
@@ -42,6 +58,7 @@ void WizardFlow::StartRun() {
 
   backup::RunHooks hooks = backup::ReportHooks(run_->after);
   hooks.startOutlook = services_.startOutlook;
+  hooks.openPage = [this](backup::RunPage page) { OpenPage(AddressOf(page)); };
   if (run_->job.liveCopy) hooks.liveCopy = services_.liveCopy;
   bZipBusy_ = true;
   backup::BackupRun backup(platform_, run_->job, run_->state, run_->report, run_->display, std::move(hooks));
@@ -56,6 +73,17 @@ void WizardFlow::StartRun() {
   const backup::FinishResult result = backup::FinishBackup(run_->after, finish, services_.afterRun);
   bZipBusy_ = false;
   AfterRun(result.closeWizard);
+}
+
+// An unattended run whose archive would not fit: nobody is there to choose another folder. The
+// shortage goes into the report and the history log, the main window notifies, the program ends.
+void WizardFlow::EndForLackOfSpace(const backup::FreeSpaceResult& space) {
+  state_.automatText = space.cardText;
+  state_.automatTextRed = true;
+  runStarted_ = true;
+  run_ = std::make_unique<RunContext>(*this, WizardRun{task_->job, task_->state}, opening_.fullReport);
+  backup::EndRunForLackOfSpace(run_->after, space, services_.afterRun);
+  AfterRun(true);
 }
 
 void WizardFlow::AfterRun(bool closeWizard) {

@@ -49,15 +49,15 @@ class RecordingView : public ViewerView {
     folderAnswers.pop_front();
     return answer;
   }
-  bool CheckPassword(archive::ZipReader& reader) override {
+  PasswordAnswer AskPassword(archive::ZipReader& reader) override {
     ++passwordPrompts;
     if (passwords.empty() || !passwords.front()) {
       if (!passwords.empty()) passwords.pop_front();
-      return false;
+      return PasswordAnswer::Cancelled;
     }
     reader.SetPassword(codePage->Encode(*passwords.front()));
     passwords.pop_front();
-    return reader.CheckPassword();
+    return reader.CheckPassword() ? PasswordAnswer::Opens : PasswordAnswer::Wrong;
   }
 };
 

@@ -87,12 +87,21 @@ TEST(ViewerTestTest, AnEncryptedArchiveIsTestedWithItsPasswordOnly) {
   f.view.passwords = {std::nullopt, u"falsch"};
   f.viewer->TestClick();
   f.viewer->TestClick();
-  EXPECT_TRUE(f.Messages().empty());
+  // Nothing was read: the user is told why, and there is no success message.
+  EXPECT_EQ(f.Messages(),
+            (std::vector<std::u16string>{
+                u"Es wurde kein Passwort angegeben. Die Sicherungsdatei wurde nicht auf Fehlerfreiheit "
+                u"überprüft!",
+                u"Das Passwort ist falsch. Die Sicherungsdatei wurde nicht auf Fehlerfreiheit überprüft!"}));
+  ASSERT_EQ(f.fake.prompter.shown().size(), 2u);
+  EXPECT_EQ(f.fake.prompter.shown()[1].flags,
+            foundation::MessageBoxFlags(foundation::kMsgWarning, foundation::kBtnOk));
   EXPECT_FALSE(f.State().testing);
 
   f.view.passwords = {u"Geheim-7"};
   f.viewer->TestClick();
-  EXPECT_EQ(f.Messages(), std::vector<std::u16string>{kAllSound});
+  EXPECT_EQ(f.Messages().back(), kAllSound);
+  EXPECT_EQ(f.Messages().size(), 3u);
   EXPECT_EQ(f.view.passwordPrompts, 3);
 }
 

@@ -213,6 +213,35 @@ TEST(WizardCards, OwnFilesWithTooLittleSpaceOpenThePreferences) {
   }
 }
 
+// 12 GB of data files for a FAT32 drive: refused as one archive, taken when the settings split the
+// archive into volumes below 4 GiB.
+TEST(WizardCards, AFat32DriveTakesAnArchiveSplitIntoVolumes) {
+  for (bool split : {false, true}) {
+    SCOPED_TRACE(split);
+    WizardFixture f;
+    LargeFileView files(f.fake.files, kPst, 12ull << 30);
+    f.UsePorts({.files = &files});
+    f.fake.volumes.drives[u'E'] = {{u"Stick", u"FAT32"}, platform::DriveKind::Removable, 1ull << 40};
+    f.fake.files.AddFolder(u"E:\\Backup");
+    if (split) f.WriteSetting(foundation::keys::kBlockSize, u"650000001#650 MB");
+    f.Open(WizardMode::Interactive);
+    f.flow->BtnOutlookBackupClick();
+    f.flow->EditBackupDirChange(u"E:\\Backup");
+    f.ToCard(WizardCard::CardOwnFiles);
+    f.flow->BtnNextClick();
+    if (split) {
+      EXPECT_TRUE(f.view.spaceProblems.empty());
+      EXPECT_EQ(f.State().card, WizardCard::CardAutomat);
+      EXPECT_FALSE(f.State().automatTextRed);
+    } else {
+      ASSERT_EQ(f.view.spaceProblems.size(), 1u);
+      EXPECT_EQ(f.view.spaceProblems[0].outcome, backup::FreeSpaceOutcome::Fat32TooLarge);
+      EXPECT_EQ(f.State().card, WizardCard::CardOwnFiles);
+      EXPECT_EQ(f.State().automatText, u"Die Datei kann nicht auf dem Laufwerk abgelegt werden!");
+    }
+  }
+}
+
 TEST(WizardCards, OwnFilesOnlyFromDocumentsAndRemembered) {
   WizardFixture f;
   f.fake.files.AddFile(u"C:\\Users\\Anna\\Documents\\Briefe\\Antrag.txt", "Antrag");

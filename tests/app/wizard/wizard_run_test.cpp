@@ -3,13 +3,19 @@
 // scheduler entry and shortcut.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "ProfileFixture.h"
 #include "WizardFixture.h"
+#include "app/HelpPages.h"
 #include "app/ReportPrinting.h"
 #include "app/wizard/WizardMessages.h"
 #include "archive/ZipReader.h"
 #include "automation/Messages.h"
 #include "automation/TaskFile.h"
 #include "backup/ArchiveMetadata.h"
+#include "backup/FreeSpaceCheck.h"
+#include "foundation/IniFileBytes.h"
 #include "foundation/SettingKeys.h"
 #include "foundation/SettingsStore.h"
 #include "support/Printing.h"
@@ -156,6 +162,90 @@ TEST(WizardRun, OneClickBackupSavesTheWholeDefaultProfile) {
     EXPECT_EQ(backup::ReadCommentValue(comment, u"ZNTPrefs", key), u"1") << test::PrintToString(key);
 }
 
+// The 1-click backup makes the checks of the cards it passes, through the same steps as Next: a
+// check that fails keeps the wizard on its card with the whole selection ticked, without a run.
+TEST(WizardRun, OneClickBackupMakesTheChecksOfTheCards) {
+  struct Case {
+    const char* what;
+    std::function<void(WizardFixture&)> arrange;  // before the wizard opens
+    int answer;
+    WizardCard card;
+    std::u16string message;
+  };
+  const Case cases[] = {
+      {"a backup folder that cannot be written",
+       [](WizardFixture& f) { f.fake.files.DenyWrites(u"D:\\Sicherungen"); }, platform::kIdOk,
+       WizardCard::CardProfile,
+       u"Die Software kann in den angegebenen Ordner \"D:\\Sicherungen\\\" aufgrund eingeschränkter "
+       u"Zugriffsrechte nicht schreiben.\r\nGeben Sie daher bitte einen anderen Ordner an!"},
+      {"IMAP as the default delivery, the guide wanted",
+       [](WizardFixture& f) {
+         test::ProfileFixture profile(f.fake.registry, std::u16string(kProfilesRoot) + u"\\Büro");
+         profile.Write(kStoreA, {{u"001e3d09", test::BinText(u"INTERSTORE")}});
+       },
+       platform::kIdYes, WizardCard::CardDataFiles, msg::kImapQuestion},
+      {"Word running",
+       [](WizardFixture& f) { f.fake.processControl.AddProgram(u"C:\\Programme\\Office\\WINWORD.EXE"); },
+       platform::kIdOk, WizardCard::CardOfficeBrowser, msg::kCloseWord},
+      {"OneNote running",
+       [](WizardFixture& f) { f.fake.processControl.AddProgram(u"C:\\Programme\\Office\\onenote.exe"); },
+       platform::kIdOk, WizardCard::CardOfficeBrowser, msg::kCloseOneNote},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WizardFixture f;
+    c.arrange(f);
+    f.Open(WizardMode::Interactive);
+    f.fake.prompter.Answer(c.answer);
+    f.flow->BtnFullBackupClick();
+    EXPECT_EQ(f.State().card, c.card);
+    EXPECT_EQ(f.Messages(), std::vector<std::u16string>{c.message});
+    EXPECT_FALSE(f.fake.files.FileExists(kArchive));
+    EXPECT_TRUE(f.Box(u"CBSave33").ticked);
+    EXPECT_TRUE(f.State().dataFiles[1].ticked);
+  }
+}
+
+// A real-time scanner that empties the finished settings archive: the run stops and says so; with
+// Avira running it offers Avira's guide, and Yes opens that page of the maker.
+TEST(WizardRun, TheAviraGuideOfferedByTheRunOpensOnYes) {
+  WizardFixture f;
+  f.fake.processControl.AddProgram(u"C:\\Program Files\\Avira\\avgnt.exe");
+  const std::u16string prefs = u"C:\\Users\\Anna\\AppData\\Local\\Temp\\zntprefs.zip";
+  bool emptied = false;
+  f.view.onMessages = [&](int) {
+    if (emptied || !f.fake.files.FileExists(prefs)) return;
+    f.fake.files.WriteAll(prefs, std::string("PK\x05\x06", 4) + std::string(18, '\0'));
+    emptied = true;
+  };
+  f.Open(WizardMode::Interactive);
+  f.fake.prompter.Answer(platform::kIdOk);
+  f.fake.prompter.Answer(platform::kIdYes);
+  f.flow->BtnFullBackupClick();
+  ASSERT_EQ(f.Messages().size(), 2u);
+  EXPECT_EQ(f.Messages()[1],
+            u"Für die Software Avira Antivirus steht eine ausführliche Anleitung bereit. Soll sie angezeigt "
+            u"werden?");
+  ASSERT_EQ(f.launcher.launches.size(), 1u);
+  EXPECT_EQ(f.launcher.launches[0].file, kAviraGuideAddress);
+  EXPECT_FALSE(f.fake.files.FileExists(kArchive));
+}
+
+// On a FAT32 drive the 1-click backup gives the hint of the profile card, then runs.
+TEST(WizardRun, OneClickBackupGivesTheFat32Hint) {
+  WizardFixture f;
+  f.fake.volumes.drives[u'E'] = {{u"Stick", u"FAT32"}, platform::DriveKind::Removable, 1ull << 40};
+  f.fake.files.AddFolder(u"E:\\Backup");
+  f.WriteSetting(foundation::keys::kBakFolder, u"E:\\Backup\\");
+  f.Open(WizardMode::Interactive);
+  f.fake.prompter.Answer(platform::kIdNo);  // show the archive in the Explorer
+  f.flow->BtnFullBackupClick();
+  ASSERT_EQ(f.hints.shown.size(), 2u) << "the FAT32 hint, then the size hint after the run";
+  EXPECT_EQ(f.hints.shown[0].second, backup::kFat32HintKey);
+  EXPECT_EQ(f.State().card, WizardCard::CardBackup);
+  EXPECT_TRUE(f.fake.files.FileExists(u"E:\\Backup\\Büro_2026-12-12_10-30-00.zentrova"));
+}
+
 TEST(WizardRun, ABrowserWithoutItsDataShowsWhyOnItsOverviewLine) {
   WizardFixture f;
   // Chrome is registered, but this user has no Chrome data.
@@ -209,6 +299,36 @@ TEST(WizardRun, UnattendedRunOfATaskFile) {
   EXPECT_TRUE(f.Messages().empty()) << test::PrintToString(f.Messages()[0]);
   const std::string history = f.fake.files.Content(u"D:\\Sicherungen\\Zentrova.log");
   EXPECT_NE(history.find("Sicherung: automatisiert"), std::string::npos);
+}
+
+// A scheduled run that finds too little room: nobody is there to answer the free-space dialog. The
+// shortage goes into the report and the history log, the main window notifies, the program ends.
+TEST(WizardRun, UnattendedRunWithTooLittleRoomReportsLogsAndEnds) {
+  WizardFixture f;
+  WriteTask(f, kBackupFolder);
+  f.fake.volumes.drives[u'D'].freeBytes = 100000;
+  f.Open(WizardMode::Scheduler, 16, kTaskFile);
+  EXPECT_TRUE(f.view.spaceProblems.empty()) << "no dialog";
+  EXPECT_TRUE(f.Messages().empty()) << test::PrintToString(f.Messages()[0]);
+  EXPECT_TRUE(f.view.timers.empty()) << "the run does not start";
+  EXPECT_TRUE(f.view.closed);
+  EXPECT_TRUE(f.flow->EndProgram());
+  EXPECT_FALSE(f.fake.files.FileExists(kArchive));
+  EXPECT_EQ(LastHistoryStatus(f), "Status   : FEHLER");
+  EXPECT_EQ(f.notifications, std::vector<std::u16string>{u"Backup war NICHT erfolgreich!"});
+  const std::u16string report =
+      foundation::DecodeIniFile(f.fake.files.Content(u"D:\\Sicherungen\\Büro_2026-12-12_10-30-00.log"),
+                                f.fake.codePage)
+          .text;
+  for (const char16_t* line :
+       {u"Es ist nicht genügend Speicherplatz frei, um die Daten in D:\\Sicherungen\\ abzulegen!\r\n",
+        u"Backup-Ordner: D:\\Sicherungen\\\r\n", u"Freier Speicherplatz: 97,66 KB\r\n",
+        u"Backup war FEHLERHAFT!\r\n"})
+    EXPECT_NE(report.find(line), std::u16string::npos) << test::PrintToString(report);
+  ASSERT_FALSE(f.State().report.empty());
+  EXPECT_EQ(f.State().report.front(),
+            u"Es ist nicht genügend Speicherplatz frei, um die Daten in "
+            u"D:\\Sicherungen\\ abzulegen!");
 }
 
 TEST(WizardRun, UnattendedRunGivesUpAtADriveThatIsNotReady) {
