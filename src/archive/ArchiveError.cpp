@@ -108,4 +108,9 @@ void Fail(ErrorCode code, std::u16string_view fileName, uint32_t nativeError, st
   throw ArchiveError(code, fileName, nativeError, volume);
 }
 
+std::u16string LeftoverRemovedText(std::u16string_view path) {
+  return u"Die Datei " + text::Visible(path, text::kNameQuoteLimit) +
+         u" blieb von einem abgebrochenen Entpacken zurück und wurde entfernt.";
+}
+
 }  // namespace zn::archive

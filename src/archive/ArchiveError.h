@@ -57,6 +57,8 @@ class ArchiveError : public std::runtime_error {
 };
 
 std::u16string ErrorText(ErrorCode code);
+// A temporary file of an interrupted extraction that the engine removed (ArchiveEvents).
+std::u16string LeftoverRemovedText(std::u16string_view path);
 // The text for the user: the code's text, then in brackets the file or entry and the volume,
 // shown with text::Visible (names come from the archive).
 std::u16string Describe(const ArchiveError& error);

@@ -89,8 +89,7 @@ class ConsoleEvents : public archive::ArchiveEvents {
     return archive::FailureAnswer::Skip;
   }
   void OnLeftoverRemoved(std::u16string_view path) override {
-    console_.Err(u"Hinweis: Die Datei " + text::Visible(path, text::kNameQuoteLimit) +
-                 u" blieb von einem abgebrochenen Entpacken zurück und wurde entfernt.\r\n");
+    console_.Err(u"Hinweis: " + archive::LeftoverRemovedText(path) + u"\r\n");
   }
   void Tell(const archive::ArchiveError& error) {
     lastTold_ = Line(error);

@@ -22,6 +22,9 @@ class RestoreArchiveEvents : public archive::ArchiveEvents {
 
   bool OnProgress(const archive::Progress& progress) override;
   archive::FailureAnswer OnFileFailure(const archive::ArchiveError& error) override;
+  void OnLeftoverRemoved(std::u16string_view path) override {
+    run_.report.Add(archive::LeftoverRemovedText(path));
+  }
 
  private:
   RestoreContext& run_;

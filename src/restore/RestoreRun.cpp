@@ -81,9 +81,11 @@ bool RestoreRun::RunRestore() {
   RestoreArchive archive(run_, events);
   if (!archive.ReopenBackup()) return false;
   // A wrong password would fail every element one by one: it stops the run before anything.
-  if (!archive.Reader().CheckPassword()) {
-    run_.ReportAndShow(archive::ErrorText(s.ZipPassword.empty() ? archive::ErrorCode::PasswordMissing
-                                                                : archive::ErrorCode::WrongPassword));
+  const archive::PasswordStatus password = archive.Reader().CheckPasswordStatus();
+  if (password != archive::PasswordStatus::Fits) {
+    run_.ReportAndShow(archive::ErrorText(password == archive::PasswordStatus::Missing
+                                              ? archive::ErrorCode::PasswordMissing
+                                              : archive::ErrorCode::WrongPassword));
     return false;
   }
   shortages_ = CheckDataFileSpace(run_.platform, PlanDataFiles(run_, archive.Reader(), std::nullopt));
