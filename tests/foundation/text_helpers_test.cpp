@@ -31,6 +31,7 @@ TEST(Paths, StripLongPathPrefix) {
 
 TEST(Paths, NamesDrivesAndSplitting) {
   EXPECT_EQ(SafeFileName(u"Büro: \"Haupt\"?/<a>|*\\"), u"Büro_ _Haupt____a____");
+  EXPECT_EQ(SafeFileName(u"a\tb\r\nc\x01"), u"a_b__c_") << "Windows takes no control characters either";
   EXPECT_EQ(DrivePart(u"C:\\Backup\\x"), u"C:");
   EXPECT_EQ(DrivePart(u"\\\\nas\\share\\Backup"), u"\\\\nas\\share");
   EXPECT_EQ(DrivePart(u"\\\\nas\\share"), u"\\\\nas\\share");
