@@ -14,7 +14,7 @@ namespace zn::restore {
 namespace {
 
 constexpr std::u16string_view kOfficeKey = u"Software\\Microsoft\\Office\\";
-constexpr std::u16string_view kImported = u"Datei erfolgreich in Registry eingespielt.";
+constexpr std::u16string_view kImported = kRegistryFileImported;
 
 std::u16string ReplaceAll(std::u16string text, std::u16string_view from, std::u16string_view to) {
   for (size_t at = text.find(from); at != std::u16string::npos; at = text.find(from, at + to.size()))
