@@ -116,7 +116,7 @@ void AccountTransfer::Run() {
   }
   ReplaceAccountManager();
   for (const auto& name : accounts) TransferAccount(name);
-  for (const auto& uid : std::set<std::u16string>(noted_)) CopySection(uid);
+  for (const auto& uid : noted_) CopySection(uid);
   run_.Picture(kAccountsPicture, 1);
 }
 
@@ -262,6 +262,7 @@ void AccountTransfer::CarryLists(std::u16string_view section, bool recursive) {
     }
   }
   if (!recursive) return;
+  // The sections noted so far; what they bring is noted, not followed.
   for (const auto& uid : std::set<std::u16string>(noted_)) CarryLists(uid, false);
 }
 
