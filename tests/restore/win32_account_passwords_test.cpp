@@ -8,6 +8,7 @@
 #include "Win32Fixtures.h"
 #include "outlook/AccountPasswords.h"
 #include "outlook/AccountReader.h"
+#include "outlook/ProfileLayout.h"
 #include "restore/MailAccountsStep.h"
 #include "support/Printing.h"
 
