@@ -9,29 +9,27 @@
 namespace zn::backup {
 namespace {
 
-struct JunkSection {
-  std::u16string uid;
-  std::u16string account;  // hex of a binary "Email", the text of a string one; empty: all accounts
-};
-
 // The junk-mail properties: safe senders, safe recipients, blocked senders, and the options
 // (include contacts, level, add recipients to the safe senders, links in phishing mail).
 constexpr std::u16string_view kJunkProperties[] = {u"0418", u"0419", u"041a", u"6100",
                                                    u"6101", u"6102", u"6103"};
-
-bool IsJunkValue(std::u16string_view name) {
-  if (name.size() != 8) return false;
-  for (auto property : kJunkProperties)
-    if (text::EqualsNoCase(name.substr(4), property)) return true;
-  return false;
-}
 
 std::u16string HexOf(const platform::RegValue& value) {
   return foundation::HexOfBytes(
       std::string_view(reinterpret_cast<const char*>(value.data.data()), value.data.size()));
 }
 
-std::vector<JunkSection> AccountSections(platform::Registry& registry, std::u16string_view accountsKey) {
+}  // namespace
+
+bool IsJunkMailValue(std::u16string_view name) {
+  if (name.size() != 8) return false;
+  for (auto property : kJunkProperties)
+    if (text::EqualsNoCase(name.substr(4), property)) return true;
+  return false;
+}
+
+std::vector<JunkSection> JunkSections(platform::Registry& registry, std::u16string_view accountsKey) {
+  if (accountsKey.empty()) return {{std::u16string(kCommonJunkSection), {}}};
   std::vector<JunkSection> sections;
   const std::u16string managerKey(accountsKey);
   auto manager = registry.OpenKey(platform::RegRoot::CurrentUser, managerKey, platform::kKeyRead);
@@ -51,20 +49,15 @@ std::vector<JunkSection> AccountSections(platform::Registry& registry, std::u16s
   return sections;
 }
 
-}  // namespace
-
 std::u16string JunkMailListText(platform::Registry& registry, std::u16string_view profileKey,
                                 std::u16string_view accountsKey) {
-  const std::vector<JunkSection> sections =
-      accountsKey.empty() ? std::vector<JunkSection>{{std::u16string(kCommonJunkSection), {}}}
-                          : AccountSections(registry, accountsKey);
   std::u16string text;
-  for (const auto& section : sections) {
+  for (const auto& section : JunkSections(registry, accountsKey)) {
     auto key = registry.OpenKey(platform::RegRoot::CurrentUser,
                                 std::u16string(profileKey) + u"\\" + section.uid, platform::kKeyRead);
     if (!key) continue;
     for (const auto& [name, value] : key->Values()) {
-      if (!IsJunkValue(name)) continue;
+      if (!IsJunkMailValue(name)) continue;
       text += section.uid + u"=" + section.account + u"=" + name + u"=" + HexOf(value) + u"\r\n";
     }
   }

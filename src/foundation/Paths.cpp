@@ -51,7 +51,7 @@ std::u16string WithoutBackslash(std::u16string_view path) {
 std::u16string SafeFileName(std::u16string_view text) {
   std::u16string result(text);
   for (auto& c : result) {
-    if (std::u16string_view(u"\"*/:<>?\\|").find(c) != std::u16string_view::npos) c = u'_';
+    if (c < u' ' || std::u16string_view(u"\"*/:<>?\\|").find(c) != std::u16string_view::npos) c = u'_';
   }
   return result;
 }

@@ -18,7 +18,7 @@ std::u16string StripLongPathPrefix(std::u16string_view path, bool removePrefixes
 std::u16string ExpandPath(platform::System& system, std::u16string_view path, bool addBackslash);
 std::u16string WithBackslash(std::u16string_view path);
 std::u16string WithoutBackslash(std::u16string_view path);
-// Every " * / : < > ? \ | replaced by "_".
+// Every " * / : < > ? \ | and control character replaced by "_".
 std::u16string SafeFileName(std::u16string_view text);
 // The path itself when it does not exist, else base name without trailing digits + separator +
 // n + extension for the first free n = 1, 2, ...

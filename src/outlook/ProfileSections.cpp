@@ -49,6 +49,11 @@ std::u16string ProfileSections::OstFilePath(std::u16string_view profileKey, std:
   return FirstNonEmpty(Text(section, layout::kOfflineStorePath), Text(section, layout::kOfflineStorePath8));
 }
 
+std::u16string ProfileSections::StoreServiceUid(std::u16string_view profileKey,
+                                                std::u16string_view storeUid) {
+  return Hex(KeyPath(profileKey, storeUid), layout::kServiceUid);
+}
+
 std::u16string ProfileSections::ServiceStorePath(std::u16string_view profileKey,
                                                  std::u16string_view serviceUid) {
   auto stores = SplitUids(Hex(KeyPath(profileKey, serviceUid), layout::kStoreProviders));

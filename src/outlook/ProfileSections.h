@@ -26,6 +26,8 @@ class ProfileSections {
   std::u16string StoreFilePath(std::u16string_view profileKey, std::u16string_view uid);
   // The offline path of a section (001f6610, else 001e6610).
   std::u16string OstFilePath(std::u16string_view profileKey, std::u16string_view uid);
+  // The service a store section belongs to (01023d0c, as hex); empty when it names none.
+  std::u16string StoreServiceUid(std::u16string_view profileKey, std::u16string_view storeUid);
   // StoreFilePath of the store that the service section lists.
   std::u16string ServiceStorePath(std::u16string_view profileKey, std::u16string_view serviceUid);
   // The service UID (hex) of the first address-book account ("CONTAB") of the account manager's

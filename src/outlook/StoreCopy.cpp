@@ -35,6 +35,13 @@ bool CopySection(platform::Registry& registry, std::u16string_view source, std::
   return true;
 }
 
+bool CopyMissingSection(platform::Registry& registry, std::u16string_view source,
+                        std::u16string_view destination, std::u16string_view name) {
+  if (!name.empty() && registry.OpenKey(RegRoot::CurrentUser, KeyPath(destination, name), platform::kKeyRead))
+    return false;
+  return CopySection(registry, source, destination, name);
+}
+
 void StoreCopy::CopyStoresToProfile(std::u16string_view source, std::u16string_view destination,
                                     std::u16string_view oldPath, bool replaceLists,
                                     std::u16string_view newPath) {
@@ -60,7 +67,7 @@ void StoreCopy::CopyStoresToProfile(std::u16string_view source, std::u16string_v
     found = true;
     CopySection(platform_.registry, source, destination, uid);
     lists.AppendUid(destination, layout::kStoreProviders, uid, false);
-    std::u16string service = sections.Hex(KeyPath(source, uid), layout::kServiceUid);
+    std::u16string service = sections.StoreServiceUid(source, uid);
     if (CopySection(platform_.registry, source, destination, service)) {
       lists.AppendUid(destination, layout::kServices, service, false);
     }

@@ -13,6 +13,10 @@ namespace zn::outlook {
 // name is empty or more than one key name.
 bool CopySection(platform::Registry& registry, std::u16string_view source, std::u16string_view destination,
                  std::u16string_view name);
+// CopySection, unless destination has a section of that name already: what is there stays as it
+// is. True when the section was copied.
+bool CopyMissingSection(platform::Registry& registry, std::u16string_view source,
+                        std::u16string_view destination, std::u16string_view name);
 
 class StoreCopy {
  public:

@@ -14,7 +14,7 @@ namespace zn::restore {
 namespace {
 
 constexpr std::u16string_view kOfficeKey = u"Software\\Microsoft\\Office\\";
-constexpr std::u16string_view kImported = u"Datei erfolgreich in Registry eingespielt.";
+constexpr std::u16string_view kImported = kRegistryFileImported;
 
 }  // namespace
 

@@ -13,6 +13,9 @@
 
 namespace zn::restore {
 
+// Reported after a registry file went in.
+inline constexpr std::u16string_view kRegistryFileImported = u"Datei erfolgreich in Registry eingespielt.";
+
 // The file's text (either registry-file form); nullopt when the archive has no entry of that name.
 // An entry that cannot be read is shown and reported and also gives nullopt, with failed set.
 std::optional<std::u16string> RegistryFileText(RestoreContext& run, RestoreArchive& archive,

@@ -8,6 +8,8 @@
 #include "restore/BrowserElementRestores.h"
 #include "restore/DataFileRestore.h"
 #include "restore/ElementRestores.h"
+#include "restore/JunkMailRestore.h"
+#include "restore/MailAccountsStep.h"
 #include "restore/ProfileImageImport.h"
 #include "restore/ProfileStaging.h"
 #include "restore/RestoreArchive.h"
@@ -113,9 +115,19 @@ bool RestoreRun::RunRestore() {
 
   if (!events.Cancelled() && archive.ReopenBackup() && archive.UseInnerArchive(backup::kPrefsArchive)) {
     run_.observer.OverviewScroll(kScrollOutlook);
+    if (s.Chosen(u"Pop3")) {
+      run_.Picture(u"Pop3", 9);
+      report.Separator();
+      RestoreMailAccounts(run_, archive, staged, s.Chosen(u"ProgPrefs"));
+    }
     RestoreOutlookElements(run_, archive, s.PSTFilesCorrectInstalled || !dataFiles);
     run_.observer.OverviewScroll(kScrollOptions);
     if (!events.Cancelled()) RestoreOutlookOptions(run_, archive);
+    if (!events.Cancelled() && s.Chosen(u"OptJunk")) {
+      run_.Picture(u"OptJunk", 9);
+      report.Separator();
+      RestoreJunkMailSettings(run_, archive);
+    }
     run_.observer.OverviewScroll(kScrollOffice);
     if (!events.Cancelled()) RestoreOfficeElements(run_, archive);
     run_.observer.OverviewScroll(kScrollBrowsers);

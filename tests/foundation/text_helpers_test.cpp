@@ -6,6 +6,7 @@
 #include "foundation/HtmlEscape.h"
 #include "foundation/Paths.h"
 #include "foundation/PasswordQuality.h"
+#include "foundation/SecretWipe.h"
 #include "platform/portable/Windows1252.h"
 #include "support/FakePlatform.h"
 #include "support/Printing.h"
@@ -31,6 +32,7 @@ TEST(Paths, StripLongPathPrefix) {
 
 TEST(Paths, NamesDrivesAndSplitting) {
   EXPECT_EQ(SafeFileName(u"Büro: \"Haupt\"?/<a>|*\\"), u"Büro_ _Haupt____a____");
+  EXPECT_EQ(SafeFileName(u"a\tb\r\nc\x01"), u"a_b__c_") << "Windows takes no control characters either";
   EXPECT_EQ(DrivePart(u"C:\\Backup\\x"), u"C:");
   EXPECT_EQ(DrivePart(u"\\\\nas\\share\\Backup"), u"\\\\nas\\share");
   EXPECT_EQ(DrivePart(u"\\\\nas\\share"), u"\\\\nas\\share");
@@ -117,6 +119,27 @@ TEST(PasswordQuality, TargetByCharacterClassesAndBarColour) {
   EXPECT_EQ(PasswordQualityColour(5, 10), QualityColour::Yellow);
   EXPECT_EQ(PasswordQualityColour(9, 10), QualityColour::Green);
   EXPECT_EQ(PasswordQualityColour(40, 10), QualityColour::Green);
+}
+
+// Also what a shortened text left behind its end: the whole memory, which stays the text's.
+TEST(SecretWipe, LeavesNothingOfASecretBehind) {
+  std::u16string text = u"ein recht langes geheimes Passwort, das nicht in den kleinen Puffer passt";
+  text.resize(5);
+  const char16_t* data = text.data();
+  const size_t capacity = text.capacity();
+  Wipe(text);
+  EXPECT_TRUE(text.empty());
+  ASSERT_EQ(text.data(), data);
+  for (size_t i = 0; i < capacity; ++i) EXPECT_EQ(data[i], u'\0') << i;
+
+  std::string bytes(100, 'g');
+  std::vector<uint8_t> blob(100, 0x67);
+  Wipe(bytes);
+  Wipe(blob);
+  EXPECT_TRUE(bytes.empty());
+  EXPECT_TRUE(blob.empty());
+  EXPECT_EQ(std::string(bytes.data(), bytes.data() + 100), std::string(100, '\0'));
+  EXPECT_EQ(std::vector<uint8_t>(blob.data(), blob.data() + 100), std::vector<uint8_t>(100, 0));
 }
 
 }  // namespace

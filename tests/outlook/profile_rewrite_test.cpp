@@ -11,6 +11,7 @@
 #include "outlook/AddressBookRepair.h"
 #include "outlook/PathRewrite.h"
 #include "outlook/ProfileLayout.h"
+#include "outlook/ProfileSections.h"
 #include "outlook/StoreCopy.h"
 #include "outlook/StoreCreation.h"
 #include "outlook/UidLists.h"
@@ -176,6 +177,40 @@ TEST_P(ProfileRewriteTest, FallsBackToTransportsForAnOstAndSkipsBrokenLinks) {
   EXPECT_EQ(Value(kStoreB, u"001f6700"), BinText(u"D:\\ohne.pst"));
   EXPECT_TRUE(lists.UidList(kProfile, layout::kServices).empty()) << "no service to copy or list";
   EXPECT_FALSE(CopySection(platform_.registry, kBackup, kProfile, u"")) << "never the whole profile";
+}
+
+TEST_P(ProfileRewriteTest, CopiesAMissingSectionOnlyAndKeepsWhatTheTargetHas) {
+  test::ProfileFixture backup(platform_.registry, kBackup);
+  backup.Write(kStoreA, {{u"001f3001", BinText(u"gesichert")}});
+  backup.Write(std::u16string(kStoreA) + u"\\Unterschlüssel", {{u"x", BinHex(u"01")}});
+  backup.Write(kStoreB, {{u"001f3001", BinText(u"gesichert")}});
+  live_.Write(kStoreB, {{u"001f3001", BinText(u"vorhanden")}});
+
+  EXPECT_TRUE(CopyMissingSection(platform_.registry, kBackup, kProfile, kStoreA));
+  EXPECT_FALSE(CopyMissingSection(platform_.registry, kBackup, kProfile, kStoreB));
+  EXPECT_FALSE(CopyMissingSection(platform_.registry, kBackup, kProfile, kServiceA)) << "not in the source";
+  EXPECT_FALSE(CopyMissingSection(platform_.registry, kBackup, kProfile, u""));
+
+  EXPECT_EQ(Value(kStoreA, u"001f3001"), BinText(u"gesichert"));
+  EXPECT_EQ(Section(KeyPath(kProfile, std::u16string(kStoreA) + u"\\Unterschlüssel"))[u"x"], BinHex(u"01"));
+  EXPECT_EQ(Value(kStoreB, u"001f3001"), BinText(u"vorhanden"));
+  EXPECT_FALSE(reg_.KeyExists(foundation::kRootCurrentUser, KeyPath(kProfile, kServiceA)));
+}
+
+TEST_P(ProfileRewriteTest, ReadsTheServiceOfACreatedStoreBack) {
+  StoreCreation creation(platform_);
+  ProfileSections sections(reg_);
+  UidLists lists(reg_);
+  for (bool ost : {false, true}) {
+    const std::u16string store = ost ? creation.CreateOstService(kProfile, u"o", u"C:\\a.ost", false)
+                                     : creation.CreatePstService(kProfile, u"p", u"C:\\a.pst", false);
+    const std::u16string service = sections.StoreServiceUid(kProfile, store);
+    ASSERT_EQ(service.size(), 32u);
+    EXPECT_FALSE(text::EqualsNoCase(service, store));
+    EXPECT_TRUE(text::EqualsNoCase(lists.UidList(kProfile, layout::kServices).back(), service));
+    EXPECT_TRUE(text::EqualsNoCase(sections.Hex(KeyPath(kProfile, service), layout::kStoreProviders), store));
+  }
+  EXPECT_EQ(sections.StoreServiceUid(kProfile, kStoreA), u"") << "no such store";
 }
 
 TEST_P(ProfileRewriteTest, CopiesAddressBookProviders) {

@@ -48,6 +48,16 @@ SourceMachine::SourceMachine() {
   profile.PstStore(kStoreA, kServiceA, kPst, u"Persönliche Ordner", true);
   profile.PstStore(kStoreB, kServiceB, kArchivePst, u"Archiv", false);
   profile.List(outlook::layout::kStoreProviders, {kStoreA, kStoreB});
+  std::vector<uint8_t> password{0x02};
+  const auto blob = zn::test::FakeDpapi::Protect(u"Sommer / 2024");
+  password.insert(password.end(), blob.begin(), blob.end());
+  profile.Account(1, {{u"Account Name", zn::test::BinText(u"Anna")},
+                      {u"Email", zn::test::BinText(u"anna@example.de")},
+                      {u"POP3 Server", zn::test::BinText(u"pop.example.de")},
+                      {u"POP3 User", zn::test::BinText(u"anna")},
+                      {u"POP3 Password", platform::RegBinary(password)},
+                      {u"Preferences UID", zn::test::BinHex(u"0a0b0c0d0a0b0c0d0a0b0c0d0a0b0c0d")}});
+  profile.Write(u"0a0b0c0d0a0b0c0d0a0b0c0d0a0b0c0d", {{u"001f041a", zn::test::BinText(u"spam@example.com")}});
   const std::u16string office = u"Software\\Microsoft\\Office\\16.0\\";
   WriteString(fake, office + u"Outlook", u"DefaultProfile", u"Büro");
   fake.registry.CreateKey(RegRoot::CurrentUser, office + u"Outlook\\Preferences", platform::kKeyAllAccess)

@@ -8,6 +8,8 @@
 #include "RestoreMachines.h"
 #include "archive/ZipWriter.h"
 #include "backup/ArchiveMetadata.h"
+#include "outlook/AccountPasswords.h"
+#include "outlook/AccountReader.h"
 #include "outlook/DataFiles.h"
 #include "outlook/ProfileLayout.h"
 #include "restore/ProfileStaging.h"
@@ -22,8 +24,8 @@ using platform::RegRoot;
 constexpr char16_t kNewPst[] = u"D:\\Daten\\Dokumente\\Outlook-Dateien\\Büro.pst";
 constexpr char16_t kRoaming[] = u"D:\\Profile\\Bernd\\AppData\\Roaming\\Microsoft\\";
 
-const std::vector<std::u16string> kElements = {u"CBSave4", u"CBSave37", u"CBSave8", u"CBSaveOpt2",
-                                               u"CBSave38"};
+const std::vector<std::u16string> kElements = {u"CBSave4",  u"CBSave37", u"CBSave8",   u"CBSaveOpt2",
+                                               u"CBSave38", u"CBSave9",  u"CBSave9PW", u"CBSaveOpt10"};
 
 std::optional<platform::RegValue> Value(zn::test::FakePlatform& fake, const std::u16string& key,
                                         const std::u16string& name) {
@@ -74,8 +76,19 @@ TEST(RestoreRun, PutsTheBackupBackOnAnotherComputerWithOtherFolders) {
   EXPECT_EQ(files.Content(u"D:\\Daten\\Dokumente\\Briefe\\Antrag.txt"), "Antrag");
   EXPECT_EQ(files.Content(u"D:\\Daten\\Dokumente\\Łódź Beleg.txt"), "Beleg");
 
-  for (const char16_t* key :
-       {u"DataFiles", u"Signaturen", u"Templates", u"Printer", u"OptEMail", u"WordPrefs", u"OwnFiles"})
+  // The account with its password, protected for Bernd, and its junk-mail list.
+  const std::u16string manager = std::u16string(kProfiles16) + u"\\Büro\\9375CFF0413111d3B88A00104B2A6676";
+  std::vector<outlook::TAccount> accounts;
+  outlook::AccountReader(target.fake.platform, u"16").ReadAccounts(manager, accounts);
+  ASSERT_EQ(accounts.size(), 1u) << zn::test::PrintToString(target.Text());
+  EXPECT_EQ(accounts[0].Email, u"anna@example.de");
+  EXPECT_EQ(accounts[0].Password, outlook::MaskText(u"Sommer / 2024"));
+  EXPECT_EQ(target.Text().find(u"Sommer / 2024"), std::u16string::npos) << "no password in the report";
+  EXPECT_TRUE(Value(target.fake, std::u16string(kProfiles16) + u"\\Büro\\0a0b0c0d0a0b0c0d0a0b0c0d0a0b0c0d",
+                    u"001f041a"));
+
+  for (const char16_t* key : {u"DataFiles", u"Signaturen", u"Templates", u"Printer", u"OptEMail",
+                              u"WordPrefs", u"OwnFiles", u"Pop3", u"OptJunk"})
     EXPECT_EQ(target.observer.pictures[key], 1)
         << zn::test::PrintToString(key) << zn::test::PrintToString(target.Text());
   EXPECT_EQ(target.fake.registry.OpenKey(RegRoot::CurrentUser, kStagingRoot, platform::kKeyRead), nullptr)
