@@ -8,6 +8,8 @@
 #include "archive/EntryName.h"
 #include "archive/ZipReader.h"
 #include "archive/ZipWriter.h"
+#include "cli/PasswordArgument.h"
+#include "cli/ProgressLine.h"
 #include "text/Numbers.h"
 #include "text/Utf.h"
 #include "text/Visible.h"
@@ -82,7 +84,12 @@ std::optional<Options> Parse(const Args& args, CliContext& context, bool forCrea
 // the archive cannot be written), and tells the leftovers it removed.
 class ConsoleEvents : public archive::ArchiveEvents {
  public:
-  explicit ConsoleEvents(platform::Console& console) : console_(console) {}
+  ConsoleEvents(platform::Console& console, char16_t decimalSeparator)
+      : console_(console), progress_(console, decimalSeparator) {}
+  bool OnProgress(const archive::Progress& progress) override {
+    progress_.Update(progress.name, progress.done, progress.total);
+    return true;
+  }
   archive::FailureAnswer OnFileFailure(const archive::ArchiveError& error) override {
     Tell(error);
     ++failures;
@@ -107,11 +114,13 @@ class ConsoleEvents : public archive::ArchiveEvents {
     return u"Fehler: " + archive::Describe(error) + u"\r\n";
   }
   platform::Console& console_;
+  ProgressLine progress_;
   std::u16string lastTold_;
 };
 
-std::string PasswordBytes(CliContext& context, const Options& o) {
-  return o.password ? context.platform.codePage.Encode(*o.password) : std::string();
+// The password in the code page; nullopt (told) when it cannot be converted whole.
+std::optional<std::string> PasswordOf(const Options& o, CliContext& context) {
+  return o.password ? PasswordArgument(context, *o.password) : std::string();
 }
 
 archive::FileSelection SelectionFor(CliContext& context, const std::u16string& path) {
@@ -135,9 +144,11 @@ archive::FileSelection SelectionFor(CliContext& context, const std::u16string& p
 int Create(const Options& o, CliContext& context, ConsoleEvents& events) {
   if (o.rest.size() < 2)
     return Usage(context, u"archive create braucht ein Archiv und mindestens einen Pfad.");
+  const std::optional<std::string> password = PasswordOf(o, context);
+  if (!password) return kExitFailed;
   archive::WriterOptions options;
   options.level = o.level;
-  options.password = PasswordBytes(context, o);
+  options.password = *password;
   options.volumeSize = o.split;
   archive::ZipWriter writer(archive::ArchivePorts::Of(context.platform), o.rest[0], options, &events);
   if (o.commentFile) {
@@ -236,8 +247,10 @@ int Extract(archive::ZipReader& reader, const Options& o, CliContext& context) {
 
 int Read(const std::u16string& verb, const Options& o, CliContext& context, ConsoleEvents& events) {
   if (o.rest.empty()) return Usage(context, u"Es fehlt das Archiv.");
+  const std::optional<std::string> password = PasswordOf(o, context);
+  if (!password) return kExitFailed;
   archive::ZipReader reader(archive::ArchivePorts::Of(context.platform), o.rest[0], &events);
-  reader.SetPassword(PasswordBytes(context, o));
+  reader.SetPassword(*password);
   // A split set without one of its volumes: what does not need it is still listed and read.
   std::vector<archive::ArchiveError> unavailable = reader.UnavailableVolumes();
   for (const auto& volume : unavailable) events.Tell(volume);
@@ -258,7 +271,7 @@ int RunArchive(const Args& args, CliContext& context) {
   }
   auto options = Parse(Args(args.begin() + 1, args.end()), context, create);
   if (!options) return kExitUsage;
-  ConsoleEvents events(context.console);
+  ConsoleEvents events(context.console, context.platform.locale.DecimalSeparator());
   try {
     return create ? Create(*options, context, events) : Read(verb, *options, context, events);
   } catch (const archive::ArchiveError& e) {

@@ -3,6 +3,7 @@
 #include "backup/BackupReport.h"
 #include "cli/ConsoleObserver.h"
 #include "cli/OutlookSession.h"
+#include "cli/PasswordArgument.h"
 #include "foundation/IniFileBytes.h"
 #include "foundation/Paths.h"
 #include "foundation/SizeFormat.h"
@@ -101,14 +102,12 @@ bool Parse(const Args& args, CliContext& context, restore::RestoreRequest& reque
     password = text::Trim(text.substr(0, text.find_first_of(u"\r\n")));
   }
   if (password) {
-    bool lossless = true;
-    request.password = context.platform.codePage.Encode(*password, &lossless);
-    if (!lossless) {
-      context.console.Err(
-          u"Das Passwort enthält Zeichen, die die Zeichentabelle dieses Systems nicht kennt.\r\n");
+    const std::optional<std::string> bytes = PasswordArgument(context, *password);
+    if (!bytes) {
       exitCode = kExitFailed;
       return false;
     }
+    request.password = *bytes;
   }
   return true;
 }

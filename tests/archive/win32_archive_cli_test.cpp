@@ -74,6 +74,20 @@ TEST_F(ArchiveCli, AnEncryptedArchiveWithoutPasswordAsksForIt) {
   EXPECT_EQ(wrong.output, text::ToUtf8(u"Das angegebene Passwort ist nicht korrekt!\r\n"));
 }
 
+// A password the system's code page cannot carry would lock the archive with another one than the
+// one typed: nothing is written, and no archive is read with it.
+TEST_F(ArchiveCli, APasswordTheCodePageCannotCarryIsRefused) {
+  ASSERT_EQ(ports_.ports().files.WriteAll(dir_ / u"brief.txt", "Brief"), 0u);
+  auto create = Cli(u"archive create --password Пароль " + Quoted(dir_ / u"neu.zip") + u" " + Quoted(dir_ / u"brief.txt"));
+  EXPECT_EQ(create.exitCode, 1);
+  EXPECT_TRUE(Has(create, u"Das Passwort enthält Zeichen, die die Zeichentabelle dieses Systems nicht kennt."))
+      << create.output;
+  EXPECT_FALSE(ports_.ports().files.FileExists(dir_ / u"neu.zip"));
+  Write(u"da.zip", {{u"a.txt", "a"}});
+  auto test = Cli(u"archive test --password Пароль " + Quoted(dir_ / u"da.zip"));
+  EXPECT_EQ(test.exitCode, 1) << test.output;
+}
+
 TEST_F(ArchiveCli, DuplicateNamesAreReportedAndTheFirstFileKept) {
   Write(u"dup.zip", {{u"dup.txt", "erste"}, {u"dup.txt", "zweite"}, {u"DUP.TXT", "dritte"}});
   auto run = Cli(u"archive extract " + Quoted(dir_ / u"dup.zip") + u" " + Quoted(dir_ / u"out"));
