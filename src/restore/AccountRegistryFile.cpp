@@ -59,8 +59,8 @@ void RestoreAccountsFromRegistryFile(RestoreContext& run, RestoreArchive& archiv
   bool failed = false;
   const std::optional<std::u16string> text = RegistryFileText(run, archive, kAccountsFile, failed);
   if (!text) {
-    if (!failed) run.ReportAndShow(NotRestoredText(kAccountsFile));
-    run.Picture(kAccountsPicture, 0);
+    if (!failed) run.report.Add(NothingSavedText(kAccountsFile));
+    run.Picture(kAccountsPicture, failed ? 0 : 1);
     return;
   }
   if (!InScope(run, kAccountsFile, *text)) {

@@ -205,11 +205,14 @@ void DataFileStep::PointProfileAt(const DataFilePlan& plan) {
   if (s.RegTreeToUse.empty()) return;
   auto& registry = run_.platform.registry;
   const bool moved = !text::EqualsNoCase(plan.oldPath, plan.target);
+  bool carried = false;
   if (s.mode != RestoreMode::ProfileImage && staged_) {
     // The target profile's own store for this file stays; otherwise the backed-up one comes over.
-    if (!TargetProfileHas(plan.target) && !TargetProfileHas(plan.oldPath))
+    if (!TargetProfileHas(plan.target) && !TargetProfileHas(plan.oldPath)) {
       outlook::StoreCopy(run_.platform)
           .CopyStoresToProfile(StagingProfileKey(s), TargetProfileKey(), plan.oldPath, false, plan.target);
+      carried = true;
+    }
     if (moved)
       run_.report.Add(RewriteLine(
           outlook::ChangePSTinRegistryV5(registry, StagingProfileKey(s), plan.oldPath, plan.target),
@@ -217,8 +220,9 @@ void DataFileStep::PointProfileAt(const DataFilePlan& plan) {
   }
   if (!moved) return;
   run_.report.Add(u"Dateipfad in Registry ändern: " + plan.oldPath + u" -> " + plan.target);
-  run_.report.Add(RewriteLine(
-      outlook::ChangePSTinRegistryV5(registry, TargetProfileKey(), plan.oldPath, plan.target), plan.oldPath));
+  // A store just carried over already points at the new path.
+  const size_t rewritten = outlook::ChangePSTinRegistryV5(registry, TargetProfileKey(), plan.oldPath, plan.target);
+  if (rewritten > 0 || !carried) run_.report.Add(RewriteLine(rewritten, plan.oldPath));
 }
 
 }  // namespace

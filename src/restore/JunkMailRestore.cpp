@@ -84,8 +84,10 @@ void RestoreJunkMailSettings(RestoreContext& run, RestoreArchive& archive) {
   const std::optional<std::string> bytes =
       archive.Open() ? EntryBytes(run, archive.Reader(), kJunkFile, failed) : std::nullopt;
   if (!bytes) {
-    if (!failed) run.ReportAndShow(NotRestoredText(kJunkFile));
-    run.Picture(kJunkPicture, 0);
+    const bool absent = !failed && archive.Open();
+    if (absent) run.report.Add(NothingSavedText(kJunkFile));
+    if (!failed && !absent) run.ReportAndShow(NotRestoredText(kJunkFile));
+    run.Picture(kJunkPicture, absent ? 1 : 0);
     return;
   }
   const std::vector<JunkLine> lines =

@@ -56,4 +56,8 @@ struct RestoreContext {
 // "Datei(en) %s konnte(n) nicht wiederhergestellt werden!"
 std::u16string NotRestoredText(std::u16string_view what);
 
+// The backup marks an element saved also when there was nothing to save; its file is then absent,
+// which is no failure of the restore.
+std::u16string NothingSavedText(std::u16string_view file);
+
 }  // namespace zn::restore

@@ -87,15 +87,15 @@ TEST_P(AccountRegistryFileTest, RefusesAFileWithKeysOutsideTheAccounts) {
   }
 }
 
-TEST_P(AccountRegistryFileTest, AMissingFileIsSaidAndChangesNothing) {
+// A profile without accounts leaves no file in the backup, which marks the accounts saved all the same.
+TEST_P(AccountRegistryFileTest, AFileTheBackupDidNotHoldIsNoFailureAndChangesNothing) {
   ASSERT_TRUE(f_.WriteAndOpen({.prefs = {{u"REGISTRY\\PREFS1.OLS", "REGEDIT4\r\n\r\n"}}}));
   RestoreAccountsFromRegistryFile(f_.run, f_.archive);
-  EXPECT_TRUE(f_.Reported(u"Datei(en) POP3.OLS konnte(n) nicht wiederhergestellt werden!"));
-  ASSERT_EQ(env_.fake.prompter.shown().size(), 1u);
-  EXPECT_EQ(env_.fake.prompter.shown()[0].text,
-            u"Datei(en) POP3.OLS konnte(n) nicht wiederhergestellt werden!");
+  EXPECT_TRUE(
+      f_.Reported(u"Die Sicherung enthält keine Datei POP3.OLS, es gibt nichts wiederherzustellen."));
+  EXPECT_TRUE(env_.fake.prompter.shown().empty());
   EXPECT_EQ(f_.Subkeys(kTargetAccounts), (std::vector<std::u16string>{u"00000007"}));
-  EXPECT_EQ(f_.observer.pictures[u"Pop3"], 0);
+  EXPECT_EQ(f_.observer.pictures[u"Pop3"], 1);
 }
 
 TEST_P(AccountRegistryFileTest, AProfileWithoutAccountManagerGetsNothing) {

@@ -155,12 +155,14 @@ TEST_P(JunkMailTest, ACancelledFolderChoiceWritesNothing) {
   EXPECT_EQ(f_.observer.pictures[u"OptJunk"], 0);
 }
 
-TEST_P(JunkMailTest, AMissingListFileIsSaid) {
+// A profile without junk-mail values leaves no list file; the backup marks the element saved.
+TEST_P(JunkMailTest, AListFileTheBackupDidNotHoldIsNoFailure) {
   ASSERT_TRUE(f_.WriteAndOpen({.prefs = {{u"REGISTRY\\PREFS1.OLS", "REGEDIT4\r\n"}}}));
   RestoreJunkMailSettings(f_.run, f_.archive);
-  EXPECT_TRUE(f_.Reported(u"Datei(en) JUNK.PUID konnte(n) nicht wiederhergestellt werden!"));
-  ASSERT_EQ(env_.fake.prompter.shown().size(), 1u);
-  EXPECT_EQ(f_.observer.pictures[u"OptJunk"], 0);
+  EXPECT_TRUE(
+      f_.Reported(u"Die Sicherung enthält keine Datei JUNK.PUID, es gibt nichts wiederherzustellen."));
+  EXPECT_TRUE(env_.fake.prompter.shown().empty());
+  EXPECT_EQ(f_.observer.pictures[u"OptJunk"], 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Registries, JunkMailTest, testing::ValuesIn(test::RegistryFactories()),

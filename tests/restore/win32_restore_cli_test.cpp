@@ -146,6 +146,9 @@ TEST_F(Win32RestoreCli, WhatTheBackupSavedComesBackIntoMovedFolders) {
   ASSERT_EQ(restore.exitCode, 0) << restore.output;
   EXPECT_NE(restore.output.find("Status: Die Wiederherstellung war erfolgreich."), std::string::npos)
       << restore.output;
+  // The profile had no junk-mail lists: the backup marked them saved with nothing to save.
+  EXPECT_NE(restore.output.find("Die Sicherung enthält keine Datei JUNK.PUID"), std::string::npos)
+      << restore.output;
 
   outlook::MailProfile restored;
   restored.ProfilName = u"Büro";
