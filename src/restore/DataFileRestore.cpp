@@ -6,6 +6,7 @@
 #include "foundation/WorkingFolders.h"
 #include "outlook/DataFiles.h"
 #include "outlook/PathRewrite.h"
+#include "outlook/ProfileLayout.h"
 #include "outlook/StoreCopy.h"
 #include "restore/DataFilePlan.h"
 #include "restore/ProfileStaging.h"
@@ -46,6 +47,7 @@ class DataFileStep {
   bool KeepOldFile(const std::u16string& target);
   void PointProfileAt(const DataFilePlan& plan);
   bool TargetProfileHas(const std::u16string& path);
+  void CarryAutoArchivePath(const DataFilePlan& plan);
   std::u16string TargetProfileKey() const {
     return run_.session.RegTreeToUse + u"\\" + run_.session.ZNUFiles.ProfilName;
   }
@@ -200,6 +202,31 @@ bool DataFileStep::TargetProfileHas(const std::u16string& path) {
   return false;
 }
 
+// The AutoArchive file is no store of the profile: a section of its own names it. A target
+// profile that names none takes the backed-up one.
+void DataFileStep::CarryAutoArchivePath(const DataFilePlan& plan) {
+  const RestoreSession& s = run_.session;
+  outlook::MailProfile staged, target;
+  staged.ProfilName = s.BackupedProfile;
+  outlook::ReadDataFiles(run_.platform, staged, kStagingRoot, false);
+  if (staged.FArchivPST.empty() || !text::EqualsNoCase(staged.FArchivPST, plan.target)) return;
+  target.ProfilName = s.ZNUFiles.ProfilName;
+  outlook::ReadDataFiles(run_.platform, target, s.RegTreeToUse, false);
+  if (!target.FArchivPST.empty()) return;
+  auto& registry = run_.platform.registry;
+  const auto from = registry.OpenKey(
+      platform::RegRoot::CurrentUser,
+      outlook::KeyPath(StagingProfileKey(s), outlook::layout::kAutoArchiveSection), platform::kKeyRead);
+  const auto value = from ? from->ReadValue(outlook::layout::kAutoArchivePath) : std::nullopt;
+  const auto to =
+      value ? registry.CreateKey(platform::RegRoot::CurrentUser,
+                                 outlook::KeyPath(TargetProfileKey(), outlook::layout::kAutoArchiveSection),
+                                 platform::kKeyWrite)
+            : nullptr;
+  if (to && to->WriteValue(outlook::layout::kAutoArchivePath, *value))
+    run_.report.Add(u"AutoArchiv-Datei im Profil eingetragen: " + plan.target);
+}
+
 void DataFileStep::PointProfileAt(const DataFilePlan& plan) {
   RestoreSession& s = run_.session;
   if (s.RegTreeToUse.empty()) return;
@@ -217,11 +244,13 @@ void DataFileStep::PointProfileAt(const DataFilePlan& plan) {
       run_.report.Add(RewriteLine(
           outlook::ChangePSTinRegistryV5(registry, StagingProfileKey(s), plan.oldPath, plan.target),
           plan.oldPath));
+    CarryAutoArchivePath(plan);
   }
   if (!moved) return;
   run_.report.Add(u"Dateipfad in Registry ändern: " + plan.oldPath + u" -> " + plan.target);
   // A store just carried over already points at the new path.
-  const size_t rewritten = outlook::ChangePSTinRegistryV5(registry, TargetProfileKey(), plan.oldPath, plan.target);
+  const size_t rewritten =
+      outlook::ChangePSTinRegistryV5(registry, TargetProfileKey(), plan.oldPath, plan.target);
   if (rewritten > 0 || !carried) run_.report.Add(RewriteLine(rewritten, plan.oldPath));
 }
 

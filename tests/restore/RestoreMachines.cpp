@@ -48,6 +48,8 @@ SourceMachine::SourceMachine() {
   profile.PstStore(kStoreA, kServiceA, kPst, u"Persönliche Ordner", true);
   profile.PstStore(kStoreB, kServiceB, kArchivePst, u"Archiv", false);
   profile.List(outlook::layout::kStoreProviders, {kStoreA, kStoreB});
+  profile.Write(outlook::layout::kAutoArchiveSection,
+                {{outlook::layout::kAutoArchivePath, zn::test::BinText(kArchivePst)}});
   std::vector<uint8_t> password{0x02};
   const auto blob = zn::test::FakeDpapi::Protect(u"Sommer / 2024");
   password.insert(password.end(), blob.begin(), blob.end());

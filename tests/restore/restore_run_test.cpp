@@ -63,6 +63,7 @@ TEST(RestoreRun, PutsTheBackupBackOnAnotherComputerWithOtherFolders) {
   EXPECT_EQ(profile.FDataFile[0], kNewPst)
       << "the backed-up default store is the default again, at its new place";
   EXPECT_EQ(profile.FDataFile[1], newArchive);
+  EXPECT_EQ(profile.FArchivPST, newArchive) << "the profile's AutoArchive file, at its new place";
 
   EXPECT_EQ(Value(target.fake, u"Software\\Microsoft\\Office\\16.0\\Outlook\\Preferences", u"ShowReminders"),
             platform::RegDword(1));
