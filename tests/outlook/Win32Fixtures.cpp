@@ -20,11 +20,11 @@
 namespace zn::test {
 
 void InstallOutlookWithProfile(platform::Registry& registry, platform::System& system,
-                               const std::vector<FixturePst>& files) {
+                               const std::vector<FixturePst>& files, std::u16string_view profileName) {
   foundation::RegistryHelpers reg(registry, system);
   reg.WriteString(foundation::kRootLocalMachine, outlook::ProbeKey(1), u"", OutlookDouble(16));
-  reg.WriteString(foundation::kRootCurrentUser, outlook::OutlookKey(u"16"), u"DefaultProfile", u"Büro");
-  ProfileFixture profile(registry, outlook::KeyPath(outlook::ProfilesRoot(u"16"), u"Büro"));
+  reg.WriteString(foundation::kRootCurrentUser, outlook::OutlookKey(u"16"), u"DefaultProfile", profileName);
+  ProfileFixture profile(registry, outlook::KeyPath(outlook::ProfilesRoot(u"16"), profileName));
   std::vector<std::u16string> stores;
   for (size_t i = 0; i < files.size(); ++i) {
     // Store and service sections of their own: ...d1/d2, ...d3/d4, ...

@@ -29,7 +29,7 @@ struct FixturePst {
   std::u16string remark;
 };
 void InstallOutlookWithProfile(platform::Registry& registry, platform::System& system,
-                               const std::vector<FixturePst>& files);
+                               const std::vector<FixturePst>& files, std::u16string_view profile = u"Büro");
 
 // A data file four times as large as the free space of its drive, which takes no room: its length
 // is set without data (a sparse file on the host). No backup of it can fit.

@@ -33,6 +33,8 @@ namespace {
 constexpr char16_t kShellFolders[] =
     u"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\User Shell Folders";
 constexpr char16_t kOffice[] = u"Software\\Microsoft\\Office\\16.0";
+// A profile whose name the ANSI code page of the backup comment cannot carry.
+constexpr char16_t kProfile[] = u"Jiří";
 
 class Win32RestoreCli : public testing::Test {
  protected:
@@ -103,8 +105,8 @@ TEST_F(Win32RestoreCli, WhatTheBackupSavedComesBackIntoMovedFolders) {
   std::string mail(400000, '\0');
   for (size_t i = 0; i < mail.size(); ++i) mail[i] = static_cast<char>(i * 7919 % 251);
   Write(pst, mail);
-  test::InstallOutlookWithProfile(registry_, system_, {{pst, u"Persönliche Ordner"}});
-  const std::u16string profileKey = outlook::KeyPath(outlook::ProfilesRoot(u"16"), u"Büro");
+  test::InstallOutlookWithProfile(registry_, system_, {{pst, u"Persönliche Ordner"}}, kProfile);
+  const std::u16string profileKey = outlook::KeyPath(outlook::ProfilesRoot(u"16"), kProfile);
   test::ProfileFixture profile(registry_, profileKey);
   profile.Account(1,
                   {{u"Account Name", test::BinText(u"Anna")},
@@ -124,11 +126,11 @@ TEST_F(Win32RestoreCli, WhatTheBackupSavedComesBackIntoMovedFolders) {
         text::Utf16FileBytes(source + u"\\Dokumente\\Łódź Beleg.txt\r\n"));
 
   automation::TaskFile task;
-  task.profileName = u"Büro";
+  task.profileName = kProfile;
   task.allDataFiles = true;
   task.savePath = tmp_ / u"Sicherungen\\";
   task.password = u"Geheim";
-  const std::u16string taskPath = tmp_ / u"Büro.zvt";
+  const std::u16string taskPath = tmp_ / u"Aufgabe.zvt";
   ASSERT_EQ(automation::WriteTaskFile(platform::Win32Platform(), taskPath, task), 0u);
   const test::ChildResult backup = Cli(u"backup " + test::Quoted(taskPath));
   ASSERT_EQ(backup.exitCode, 0) << backup.output;
@@ -151,7 +153,7 @@ TEST_F(Win32RestoreCli, WhatTheBackupSavedComesBackIntoMovedFolders) {
       << restore.output;
 
   outlook::MailProfile restored;
-  restored.ProfilName = u"Büro";
+  restored.ProfilName = kProfile;
   outlook::ReadDataFiles(platform::Win32Platform(), restored, outlook::ProfilesRoot(u"16"), false);
   ASSERT_EQ(restored.FDataFile.size(), 1u) << restore.output;
   EXPECT_EQ(restored.FDataFile[0], dataFolder + u"\\Jiří Novák.pst");
