@@ -1,6 +1,5 @@
 #include "restore/ProfileImageImport.h"
 
-#include "foundation/RegistryHelpers.h"
 #include "outlook/OfficeKeys.h"
 #include "restore/RegistryFileRestore.h"
 
@@ -38,9 +37,7 @@ void ImportProfileImage(RestoreContext& run, RestoreArchive& archive) {
   RestoreRegistryFile(run, archive, u"ProgPrefs", u"Spielt Outlook-Optionen komplett ein.", !same,
                       u"PREF_O1x1.OLS");
 
-  foundation::RegistryHelpers reg(run.platform.registry, run.platform.system);
-  const std::u16string defaultKey = newProfiles ? outlook::OutlookKey(s.cur) : s.RegTreeToUse;
-  reg.WriteString(foundation::kRootCurrentUser, defaultKey, u"DefaultProfile", s.ZNUFiles.ProfilName);
+  MakeDefaultProfile(s, run.platform);
 }
 
 }  // namespace zn::restore

@@ -9,6 +9,7 @@
 #include "foundation/Paths.h"
 #include "outlook/ProfileLayout.h"
 #include "outlook/ProfileNames.h"
+#include "outlook/Profiles.h"
 #include "text/Case.h"
 #include "text/Format.h"
 
@@ -87,6 +88,10 @@ PreparedRestore PrepareRestore(platform::Platform& platform, const outlook::TOut
                                   {outlook::ProfileDisplayName(profile)}));
   }
   SetTargetProfile(session, platform, profile);
+  // On a computer without a profile, Outlook should start with the one brought back.
+  if (session.mode == RestoreMode::Selective &&
+      outlook::Profiles(platform, session.cur).DefaultProfileName().empty())
+    MakeDefaultProfile(session, platform);
 
   if (request.elements.empty()) {
     for (std::u16string_view key : backup::kStatusKeys)

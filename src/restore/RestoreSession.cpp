@@ -4,6 +4,7 @@
 #include "backup/RunPreparation.h"
 #include "browsers/BrowserInstalled.h"
 #include "foundation/Paths.h"
+#include "foundation/RegistryHelpers.h"
 #include "foundation/SettingsStore.h"
 #include "foundation/WindowsVersion.h"
 #include "foundation/WorkingFolders.h"
@@ -152,6 +153,14 @@ void SetTargetProfile(RestoreSession& session, platform::Platform& platform,
   const std::u16string signatures = outlook::SignatureFolder(platform, session.cur);
   if (platform.files.FolderExists(signatures) || platform.files.MakeFolders(signatures) == 0)
     profile.FSignaturen = {signatures};
+}
+
+void MakeDefaultProfile(const RestoreSession& session, platform::Platform& platform) {
+  constexpr int kProfilesInOfficeKey = 15;
+  foundation::RegistryHelpers reg(platform.registry, platform.system);
+  const std::u16string key =
+      session.Cur() >= kProfilesInOfficeKey ? outlook::OutlookKey(session.cur) : session.RegTreeToUse;
+  reg.WriteString(foundation::kRootCurrentUser, key, u"DefaultProfile", session.ZNUFiles.ProfilName);
 }
 
 std::u16string MapUserFolders(const RestoreSession& session, std::u16string_view path) {

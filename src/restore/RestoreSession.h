@@ -90,6 +90,10 @@ void DescribeThisComputer(RestoreSession& session, platform::Platform& platform,
 // the places of the single Outlook elements.
 void SetTargetProfile(RestoreSession& session, platform::Platform& platform, std::u16string_view profileName);
 
+// Makes the target profile the one Outlook starts with: "DefaultProfile" at the Outlook key from
+// Outlook 2013 on, else at the profile root.
+void MakeDefaultProfile(const RestoreSession& session, platform::Platform& platform);
+
 // A backed-up path moved to this user: the saved application-data, Documents and user folders
 // replaced by this user's. Paths outside the saved user folder stay as they are.
 std::u16string MapUserFolders(const RestoreSession& session, std::u16string_view path);

@@ -60,6 +60,25 @@ TEST(RestoreRequest, AMissingProfileIsCreatedAndTheBackupsElementsChosen) {
   EXPECT_EQ(prepared.session->dataFiles.size(), 2u);
 }
 
+TEST(RestoreRequest, TheProfileBecomesTheDefaultOnlyWhereOutlookHasNone) {
+  const std::u16string outlookKey = u"Software\\Microsoft\\Office\\16.0\\Outlook";
+  auto defaultProfile = [&](Request& r) -> std::optional<platform::RegValue> {
+    auto key = r.target.fake.registry.OpenKey(platform::RegRoot::CurrentUser, outlookKey, platform::kKeyRead);
+    return key ? key->ReadValue(u"DefaultProfile") : std::nullopt;
+  };
+  Request none(Backup());
+  none.request.profile = u"Neu";
+  ASSERT_TRUE(none.Prepare().session);
+  EXPECT_EQ(defaultProfile(none), platform::RegString(u"Neu"));
+
+  Request chosen(Backup());
+  chosen.target.fake.registry.CreateKey(platform::RegRoot::CurrentUser, outlookKey, platform::kKeyAllAccess)
+      ->WriteValue(u"DefaultProfile", platform::RegString(u"Büro"));
+  chosen.request.profile = u"Neu";
+  ASSERT_TRUE(chosen.Prepare().session);
+  EXPECT_EQ(defaultProfile(chosen), platform::RegString(u"Büro"));
+}
+
 TEST(RestoreRequest, NamedElementsAndRefusals) {
   Request r(Backup());
   r.request.profile = u"Neu";
