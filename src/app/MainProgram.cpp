@@ -16,7 +16,7 @@
 #include "app/TPasswortEncryptDlg.h"
 #include "app/VersionLine.h"
 #include "app/viewer/ViewerWindow.h"
-#include "app/wizard/BackupWizard.h"
+#include "app/backupwizard/BackupWizard.h"
 #include "backup/UnattendedBackup.h"
 #include "foundation/MessageBox.h"
 #include "foundation/Paths.h"

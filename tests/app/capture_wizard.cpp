@@ -7,7 +7,7 @@
 #include <cwchar>
 #include <string>
 
-#include "app/wizard/TWizardDlg.h"
+#include "app/backupwizard/TWizardDlg.h"
 #include "backup/ElementTable.h"
 #include "ui/Capture.h"
 #include "ui/UiSession.h"

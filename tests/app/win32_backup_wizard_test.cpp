@@ -10,7 +10,7 @@
 
 #include "Win32Fixtures.h"
 #include "app/HelpPages.h"
-#include "app/wizard/BackupWizard.h"
+#include "app/backupwizard/BackupWizard.h"
 #include "archive/ZipReader.h"
 #include "automation/TaskFile.h"
 #include "backup/ArchiveMetadata.h"

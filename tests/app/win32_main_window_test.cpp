@@ -13,7 +13,7 @@
 #include "app/THinweisDlg.h"
 #include "app/TOutlookVersionDlg.h"
 #include "app/TPasswortEncryptDlg.h"
-#include "app/wizard/WizardMessages.h"
+#include "app/backupwizard/WizardMessages.h"
 #include "archive/ZipWriter.h"
 #include "backup/FreeSpaceCheck.h"
 #include "foundation/RegistryHelpers.h"

@@ -11,7 +11,7 @@
 #include <map>
 
 #include "LayoutChecks.h"
-#include "app/wizard/TWizardDlg.h"
+#include "app/backupwizard/TWizardDlg.h"
 #include "backup/ArchiveMetadata.h"
 #include "backup/ElementTable.h"
 #include "ui/Image.h"
