@@ -79,9 +79,10 @@ std::u16string RegistryFileRefusal(std::u16string_view text, const std::vector<s
     unreadable = e.Message();
   }
   for (const auto& [root, path] : list.keys) {
+    const std::u16string& keyPath = path;
     const bool within =
         root == platform::RegRoot::CurrentUser &&
-        std::any_of(allowed.begin(), allowed.end(), [&](const auto& key) { return Below(path, key); });
+        std::any_of(allowed.begin(), allowed.end(), [&](const auto& key) { return Below(keyPath, key); });
     if (!within) {
       return text::Format(
           u"Die Registrydatei %s wurde nicht eingespielt: sie enthält den Schlüssel %s, der "
