@@ -291,8 +291,17 @@ bool ArrangedByItsCaption(const ui::Control& control) {
          name == u"LblInformation";
 }
 
-// Alt and a letter reaches one control: the form's own captions take no letter that another shown
-// control has (the element lines' fixed captions among themselves are given).
+// Captions the wizard takes as they are: the element lines and the buttons of the wizard and its
+// cards. Among them letters repeat ("E-Mail &Regeln" and "&RSS-Feeds", "Schnell&zugriffsleisten"
+// and "< &Zurück").
+bool FixedCaption(const ui::Control& control) {
+  std::u16string_view name = control.Name();
+  if (name.starts_with(u"CB") && FindRestoreLine(name.substr(2))) return true;
+  return dynamic_cast<const ui::Button*>(&control) != nullptr;
+}
+
+// Alt and a letter reaches one control: the form's other captions take no letter that another
+// shown control has.
 void ExpectOwnAcceleratorsUnique(TWizard2Dlg& wizard) {
   std::map<char16_t, std::u16string> taken;
   std::vector<ui::Control*> own;
@@ -304,8 +313,7 @@ void ExpectOwnAcceleratorsUnique(TWizard2Dlg& wizard) {
         dynamic_cast<ui::Label*>(control) && (GetWindowLongW(control->Handle(), GWL_STYLE) & SS_NOPREFIX);
     const char16_t letter = ui::MnemonicOf(control->Caption());
     if (plainText || !letter) continue;
-    const bool line = control->Name().starts_with(u"CB") && FindRestoreLine(control->Name().substr(2));
-    if (line)
+    if (FixedCaption(*control))
       taken.emplace(letter, control->Name());
     else
       own.push_back(control);

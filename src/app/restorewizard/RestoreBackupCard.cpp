@@ -18,9 +18,13 @@ constexpr int kNoticeHeight = 30;
 constexpr int kNoticeTop = kCardHeight - kMargin - kNoticeHeight;
 constexpr int kListHeight = kNoticeTop - kGap - kListTop;
 
-// The details right of the list: a caption column and a value column.
-constexpr int kCaptionWidth = 160;
-constexpr int kValueLeft = kSecondColumn + kCaptionWidth;
+// The list of backup names on the left; the details right of it: a caption column and a value
+// column.
+constexpr int kListWidth = 280;
+constexpr int kDetailsLeft = kMargin + kListWidth + ui::kGroupGap;
+constexpr int kDetailsWidth = kRight - kDetailsLeft;
+constexpr int kCaptionWidth = 180;
+constexpr int kValueLeft = kDetailsLeft + kCaptionWidth;
 constexpr int kValueWidth = kRight - kValueLeft;
 constexpr int kDetailPitch = 21;
 constexpr int kCommentHeight = 4 * 13 + 2;
@@ -28,10 +32,10 @@ constexpr int kProfileTop = kListTop + 3 * kDetailPitch + kCommentHeight + kGap;
 constexpr int kTestsTop = kProfileTop + kDetailPitch + kGap;
 constexpr int kPicture = 16, kTestPitch = 24, kTestPadding = 8;
 
-Rect Caption(int row) {
-  return {kSecondColumn, kListTop + row * kDetailPitch, kCaptionWidth, kLabelHeight};
+Rect DetailCaption(int row) {
+  return {kDetailsLeft, kListTop + row * kDetailPitch, kCaptionWidth, kLabelHeight};
 }
-Rect Value(int row, int height = kLabelHeight) {
+Rect DetailValue(int row, int height = kLabelHeight) {
   return {kValueLeft, kListTop + row * kDetailPitch, kValueWidth, height};
 }
 Rect TestPicture(int row) {
@@ -39,7 +43,7 @@ Rect TestPicture(int row) {
 }
 Rect TestText(int row) {
   const int left = kTestPadding + kPicture + kGap;
-  return {left, kTestPadding + row * kTestPitch + 1, kHalf - left - kTestPadding, kLabelHeight};
+  return {left, kTestPadding + row * kTestPitch + 1, kDetailsWidth - left - kTestPadding, kLabelHeight};
 }
 
 }  // namespace
@@ -52,22 +56,22 @@ RestoreBackupCard::RestoreBackupCard(ui::CardPanel& panel)
       EditBackupDir(*this, u"EditBackupDir", {kMargin, kFolderTop, kInner - kButtonWidth - kGap, kEditHeight}),
       BtnChangeDir(*this, u"BtnChangeDir", {kRight - kButtonWidth, kFolderTop, kButtonWidth, kButtonHeight},
                    u"Ändern"),
-      LblBackups(*this, u"LblBackups", {kMargin, LabelTop(kListTop), kHalf, kLabelHeight},
+      LblBackups(*this, u"LblBackups", {kMargin, LabelTop(kListTop), kListWidth, kLabelHeight},
                  u"&Sicherungsdateien:"),
-      LBBackups(*this, u"LBBackups", {kMargin, kListTop, kHalf, kListHeight}),
-      LblInformation(*this, u"LblInformation", {kMargin, kNoticeTop, kHalf, kNoticeHeight}, u""),
-      LblCreated(*this, u"LblCreated", Caption(0), u"Erstellt am:"),
-      LblCreatedValue(*this, u"LblCreatedValue", Value(0), u""),
-      LblSize(*this, u"LblSize", Caption(1), u"Größe:"),
-      LblSizeValue(*this, u"LblSizeValue", Value(1), u""),
-      LblVersion(*this, u"LblVersion", Caption(2), u"Outlook Version:"),
-      LblVersionValue(*this, u"LblVersionValue", Value(2), u""),
-      LblComment(*this, u"LblComment", Caption(3), u"Kommentar:"),
-      LblCommentValue(*this, u"LblCommentValue", Value(3, kCommentHeight), u""),
-      LblProfile(*this, u"LblProfile", {kSecondColumn, kProfileTop, kCaptionWidth, kLabelHeight},
+      LBBackups(*this, u"LBBackups", {kMargin, kListTop, kListWidth, kListHeight}),
+      LblInformation(*this, u"LblInformation", {kMargin, kNoticeTop, kListWidth, kNoticeHeight}, u""),
+      LblCreated(*this, u"LblCreated", DetailCaption(0), u"Erstellt am:"),
+      LblCreatedValue(*this, u"LblCreatedValue", DetailValue(0), u""),
+      LblSize(*this, u"LblSize", DetailCaption(1), u"Größe:"),
+      LblSizeValue(*this, u"LblSizeValue", DetailValue(1), u""),
+      LblVersion(*this, u"LblVersion", DetailCaption(2), u"Outlook Version:"),
+      LblVersionValue(*this, u"LblVersionValue", DetailValue(2), u""),
+      LblComment(*this, u"LblComment", DetailCaption(3), u"Kommentar:"),
+      LblCommentValue(*this, u"LblCommentValue", DetailValue(3, kCommentHeight), u""),
+      LblProfile(*this, u"LblProfile", {kDetailsLeft, kProfileTop, kCaptionWidth, kLabelHeight},
                  u"Wiederherzustellendes Profil:"),
       LblProfileValue(*this, u"LblProfileValue", {kValueLeft, kProfileTop, kValueWidth, kLabelHeight}, u""),
-      PnlTests(*this, u"PnlTests", {kSecondColumn, kTestsTop, kHalf, 2 * kTestPadding + kTestPitch + kPicture}),
+      PnlTests(*this, u"PnlTests", {kDetailsLeft, kTestsTop, kDetailsWidth, 2 * kTestPadding + kTestPitch + kPicture}),
       ImgTestVersion(PnlTests, u"ImgTestVersion", TestPicture(0)),
       LblTestVersion(PnlTests, u"LblTestVersion", TestText(0), u"Sind die Outlook-Versionen kompatibel?"),
       ImgTestComplete(PnlTests, u"ImgTestComplete", TestPicture(1)),

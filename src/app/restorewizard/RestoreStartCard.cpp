@@ -17,7 +17,7 @@ using wizard::kRight;
 // each a command button with its explanation beside it.
 constexpr int kPicture = 96;
 constexpr int kColumn = kMargin + kPicture + 21;
-constexpr int kCommandWidth = 270, kCommandHeight = 32;
+constexpr int kCommandWidth = 310, kCommandHeight = 32;
 constexpr int kTextLeft = kColumn + kCommandWidth + 14;
 constexpr int kTextWidth = kRight - kTextLeft;
 constexpr int kFirstRow = 56, kRowPitch = 90;

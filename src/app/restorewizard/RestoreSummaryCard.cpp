@@ -1,6 +1,7 @@
 #include "app/restorewizard/RestoreSummaryCard.h"
 
 #include "app/backupwizard/WizardLayout.h"
+#include "app/restorewizard/RestoreWizardCard.h"
 
 namespace zn::app::restorewizard {
 

@@ -17,7 +17,7 @@ const std::vector<ui::Rect> kWizardButtons =
     ui::ButtonRowRight(kWidth - kMargin - kButtonWidth - kGap, kButtonTop, {kButtonWidth, kButtonWidth}, 0);
 // "Installierte Version:" and the version between "Hilfe" and "Zurück".
 constexpr int kVersionLeft = kMargin + kButtonWidth + ui::kGroupGap;
-constexpr int kVersionCaption = 110;
+constexpr int kVersionCaption = 130;
 constexpr int kVersionTop = kButtonTop + (kButtonHeight - kLabelHeight) / 2;
 
 }  // namespace
