@@ -368,6 +368,13 @@ class RestoreWizardLayoutTest : public RestoreWizardFormTest, public ::testing::
 TEST_P(RestoreWizardLayoutTest, EveryCaptionFitsAndNothingCoversAnything) {
   ShowEverything();
   ExpectCardsLaidOut(wizard_, driver_);
+  // What Next and Cancel read at the end of the selection and after the restore.
+  for (const char16_t* next : {u"&Fertig stellen", u"&Report"}) {
+    wizard_.btnNext.SetCaption(next);
+    test::ExpectCaptionFits(wizard_.btnNext, ArrangedByItsCaption);
+  }
+  wizard_.btnCancel.SetCaption(u"&Beenden");
+  test::ExpectCaptionFits(wizard_.btnCancel, ArrangedByItsCaption);
   wizard_.CardProfile.LblProfileWarning.SetCaption(kProfileWarning);
   ExpectCardsLaidOut(wizard_, driver_);
 }

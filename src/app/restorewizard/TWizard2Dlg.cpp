@@ -13,8 +13,10 @@ using namespace wizard;
 using ui::kButtonHeight, ui::kButtonWidth, ui::kGap, ui::kLabelHeight, ui::kMargin;
 
 constexpr int kBandPicture = 32;
+// Back and Next are wider than other buttons: Next also reads "&Fertig stellen".
+constexpr int kStepWidth = 90;
 const std::vector<ui::Rect> kWizardButtons =
-    ui::ButtonRowRight(kWidth - kMargin - kButtonWidth - kGap, kButtonTop, {kButtonWidth, kButtonWidth}, 0);
+    ui::ButtonRowRight(kWidth - kMargin - kButtonWidth - kGap, kButtonTop, {kStepWidth, kStepWidth}, 0);
 // "Installierte Version:" and the version between "Hilfe" and "Zurück".
 constexpr int kVersionLeft = kMargin + kButtonWidth + ui::kGroupGap;
 constexpr int kVersionCaption = 130;
