@@ -34,7 +34,9 @@ class Capture {
     wizard_.LblInstalledVersionValue.SetVisible(true);
     wizard_.LblInstalledVersionValue.SetCaption(u"Microsoft Outlook 2016 (64-Bit)");
     FillBackups();
-    Card(RestoreWizardCard::CardSelectBackup, u"restore-backup");
+    wizard_.CardPanel.SetActiveCard(CardIndex(RestoreWizardCard::CardSelectBackup));
+    wizard_.CardSelectBackup.LBBackups.SetFocus();  // the caret would stand on the folder's first letter
+    Shot(u"restore-backup");
     ShowProfileImageTests();
     Shot(u"restore-backup-1to1");
     FillProfiles();
