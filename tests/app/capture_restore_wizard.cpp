@@ -49,7 +49,8 @@ class Capture {
     Card(RestoreWizardCard::CardDateien, u"restore-ownfiles");
     wizard_.btnNext.SetCaption(u"&Fertig stellen");
     wizard_.CardEndAuswahl.LblSummary.SetCaption(
-        u"Das Backup \r   Outlook_2024-06-14_18-30-12\rwird in das Profil \r   Outlook (Standard)\reingespielt, "
+        u"Das Backup \r   Outlook_2024-06-14_18-30-12\rwird in das Profil \r   Outlook "
+        u"(Standard)\reingespielt, "
         u"wobei bereits bestehende Daten überschrieben werden.");
     Card(RestoreWizardCard::CardEndAuswahl, u"restore-end");
     FillRun();
@@ -78,8 +79,8 @@ class Capture {
   void FillBackups() {
     auto& card = wizard_.CardSelectBackup;
     card.EditBackupDir.SetText(u"D:\\Sicherungen\\Zentrova\\");
-    for (const char16_t* backup : {u"Outlook_2024-05-31_20-00-04", u"Outlook_2024-06-07_20-00-03",
-                                   u"Outlook_2024-06-14_18-30-12"})
+    for (const char16_t* backup :
+         {u"Outlook_2024-05-31_20-00-04", u"Outlook_2024-06-07_20-00-03", u"Outlook_2024-06-14_18-30-12"})
       card.LBBackups.Add({backup});
     card.LBBackups.SetSelectedIndex(2);
     card.LblCreatedValue.SetCaption(u"14.06.2024 18:31");
@@ -105,7 +106,8 @@ class Capture {
     card.LBProfiles.SetSelectedIndex(0);
     card.LblProfileWarning.SetCaption(
         u"Beachten Sie bitte, dass bereits bestehende Daten des Profils \"Outlook\" durch das Einspielen des "
-        u"Backups überschrieben werden! \r\rACHTUNG: Es findet keine Zusammenführung gesicherter und bestehender "
+        u"Backups überschrieben werden! \r\rACHTUNG: Es findet keine Zusammenführung gesicherter und "
+        u"bestehender "
         u"Daten statt!\r\rNähere Informationen finden Sie in der FAQ der Programm-Hilfe.");
     wizard_.ElementBox(u"WithoutOutlook").SetVisible(true);
   }
@@ -120,7 +122,8 @@ class Capture {
     for (const RestoreElementLine& line : RestoreElementLines()) {
       ui::CheckBox& box = wizard_.ElementBox(line.key);
       box.SetChecked(true);
-      for (std::u16string_view absent : {u"RSS", u"Opera", u"Vivaldi", u"Brave", u"IE", u"IEDelete", u"OptJournal"})
+      for (std::u16string_view absent :
+           {u"RSS", u"Opera", u"Vivaldi", u"Brave", u"IE", u"IEDelete", u"OptJournal"})
         if (line.key == absent) {
           box.SetChecked(false);
           box.SetEnabled(false);
@@ -148,11 +151,12 @@ class Capture {
       overview.ShowLine(hidden, false);
     overview.SetCaption(u"EdgeChrome", FindRestoreLine(u"Edge")->otherCaption);
     const std::pair<const char16_t*, int> pictures[] = {
-        {u"DataFiles", 1}, {u"Filter", 1}, {u"Pop3", 1},   {u"Signaturen", 1}, {u"OutlookToday", 2},
-        {u"OutSymbol", 1}, {u"Cats", 1},   {u"Printer", 0}, {u"SRS", 1},       {u"NICK", 9}};
+        {u"DataFiles", 1}, {u"Filter", 1}, {u"Pop3", 1},    {u"Signaturen", 1}, {u"OutlookToday", 2},
+        {u"OutSymbol", 1}, {u"Cats", 1},   {u"Printer", 0}, {u"SRS", 1},        {u"NICK", 9}};
     for (auto [key, picture] : pictures) overview.SetPicture(key, picture);
     overview.ScrollToTop();
-    wizard_.CardRestore.LblStatus.SetCaption(u"Wiederherstellen der Daten für autom. Vervollständigung von Kontakten");
+    wizard_.CardRestore.LblStatus.SetCaption(
+        u"Wiederherstellen der Daten für autom. Vervollständigung von Kontakten");
     wizard_.CardRestore.lblPercent.SetCaption(u"42%");
     wizard_.CardRestore.ProgressRestore.SetPosition(42);
   }

@@ -26,12 +26,14 @@ using namespace restorewizard;
 using Names = std::vector<std::u16string>;
 
 constexpr std::u16string_view kProfileWarning =
-    u"Beachten Sie bitte, dass bereits bestehende Daten des Profils \"Outlook (Standard)\" durch das Einspielen "
+    u"Beachten Sie bitte, dass bereits bestehende Daten des Profils \"Outlook (Standard)\" durch das "
+    u"Einspielen "
     u"des Backups überschrieben werden! \r\rACHTUNG: Es findet keine Zusammenführung gesicherter und "
     u"bestehender Daten statt!\r\rNähere Informationen finden Sie in der FAQ der Programm-Hilfe.";
 constexpr std::u16string_view kNoProfile =
     u"Es konnte kein Profil ermittelt werden!\r\rStarten Sie daher Outlook mindestens einmal, um ein "
-    u"Standardprofil anlegen zu lassen. Die von Outlook gewünschten Einstellungen brechen Sie ab und schließen "
+    u"Standardprofil anlegen zu lassen. Die von Outlook gewünschten Einstellungen brechen Sie ab und "
+    u"schließen "
     u"Outlook wieder. Danach können Sie versuchen, das Backup erneut einzuspielen.";
 constexpr std::u16string_view kSummary =
     u"Das Backup \r   Outlook_2024-06-14_18-30-12\rwird in das Profil \r   Outlook (Standard)\reingespielt, "
@@ -59,8 +61,10 @@ TEST_F(RestoreWizardFormTest, TheCardsComeInTheirOrderWithTheirTitles) {
        u"Art der Wiederherstellung"},
       {CardSelectBackup, wizard_.CardSelectBackup, u"1 Auswahl des Backups", u"LblTitleSelectBackup",
        u"Auswahl des Backups (1/7)"},
-      {CardProfile, wizard_.CardProfile, u"2 Auswahl des Profils", u"LblTitleProfile", u"Auswahl des Profils (2/7)"},
-      {CardElemente, wizard_.CardElemente, u"3 Auswahl der Daten", u"LblTitleElemente", u"Auswahl der Daten (3/7)"},
+      {CardProfile, wizard_.CardProfile, u"2 Auswahl des Profils", u"LblTitleProfile",
+       u"Auswahl des Profils (2/7)"},
+      {CardElemente, wizard_.CardElemente, u"3 Auswahl der Daten", u"LblTitleElemente",
+       u"Auswahl der Daten (3/7)"},
       {CardOptionen, wizard_.CardOptionen, u"4 Auswahl der Optionen", u"LblTitleOptionen",
        u"Auswahl der Optionen (4/7)"},
       {CardOfficeBrowser, wizard_.CardOfficeBrowser, u"5 Zusätzliche Daten", u"LblTitleOfficeBrowser",
@@ -69,7 +73,8 @@ TEST_F(RestoreWizardFormTest, TheCardsComeInTheirOrderWithTheirTitles) {
        u"Einspielen eigener Dateien (6/7)"},
       {CardEndAuswahl, wizard_.CardEndAuswahl, u"7 Ende der Auswahl", u"LblTitleEndAuswahl",
        u"Ende der Auswahl (7/7)"},
-      {CardRestore, wizard_.CardRestore, u"8 Wiederherstellung", u"LblTitleRestore", u"Wiederherstellen der Daten"},
+      {CardRestore, wizard_.CardRestore, u"8 Wiederherstellung", u"LblTitleRestore",
+       u"Wiederherstellen der Daten"},
       {CardReport, wizard_.CardReport, u"9 Report", u"LblTitleReport", u"Report"},
   };
   ASSERT_EQ(wizard_.CardPanel.CardCount(), kRestoreCardCount);
@@ -138,7 +143,8 @@ TEST_F(RestoreWizardFormTest, EveryControlTheFlowNamesIsThereWithItsCaption) {
 
   EXPECT_EQ(wizard_.DefaultButton(), &wizard_.btnNext);
   EXPECT_EQ(wizard_.CancelButton(), &wizard_.btnCancel);
-  EXPECT_EQ(driver_.Hint(u"BtnProfileImage"), u"Das gesicherte Outlook Profil als 1:1 Kopie wiederherstellen");
+  EXPECT_EQ(driver_.Hint(u"BtnProfileImage"),
+            u"Das gesicherte Outlook Profil als 1:1 Kopie wiederherstellen");
   EXPECT_EQ(driver_.Hint(u"BtnSelective"), u"Outlook, Favoriten && Eigene Dokumente wiederherstellen");
   EXPECT_EQ(driver_.Hint(u"BtnWithoutOutlook"),
             u"Nur Browser Favoriten && Eigene Dateien wiederherstellen. Dafür ist kein installiertes Outlook "
@@ -242,8 +248,8 @@ TEST_F(RestoreWizardFormTest, EachCardIsWorkedInItsOwnTabOrderWithAccelerators) 
   Activate(RestoreWizardCard::CardSelectBackup);
   wizard_.btnBack.SetVisible(true);
   wizard_.btnNext.SetVisible(true);
-  EXPECT_EQ(driver_.TabOrder(),
-            (Names{u"EditBackupDir", u"BtnChangeDir", u"LBBackups", u"btnHelp", u"btnBack", u"btnNext", u"btnCancel"}));
+  EXPECT_EQ(driver_.TabOrder(), (Names{u"EditBackupDir", u"BtnChangeDir", u"LBBackups", u"btnHelp",
+                                       u"btnBack", u"btnNext", u"btnCancel"}));
   driver_.PressKeys(u"Alt+S");  // "&Sicherungsdateien:" leads to the list
   EXPECT_EQ(driver_.FocusedName(), u"LBBackups");
   driver_.PressKeys(u"Alt+O");
@@ -274,9 +280,8 @@ TEST_F(RestoreWizardFormTest, EachCardIsWorkedInItsOwnTabOrderWithAccelerators) 
 
   Activate(RestoreWizardCard::CardDateien);
   wizard_.CardDateien.btnRemoveFile.SetEnabled(true);
-  EXPECT_EQ(driver_.TabOrder(),
-            (Names{u"LBOwnFiles", u"btnRemoveFile", u"CBOwnFilesIgnore", u"btnHelp", u"btnBack", u"btnNext",
-                   u"btnCancel"}));
+  EXPECT_EQ(driver_.TabOrder(), (Names{u"LBOwnFiles", u"btnRemoveFile", u"CBOwnFilesIgnore", u"btnHelp",
+                                       u"btnBack", u"btnNext", u"btnCancel"}));
 }
 
 // --- Layout: on every card each caption fits its control, with room for the wider letters of
@@ -383,7 +388,8 @@ TEST_P(RestoreWizardLayoutTest, EveryCaptionFitsAndNothingCoversAnything) {
 // captions onto a second line, and still fit.
 TEST_P(RestoreWizardLayoutTest, ElementCardsMakeRoomForLargerLetters) {
   ShowEverything();
-  for (const RestoreElementLine& line : RestoreElementLines()) wizard_.ElementBox(line.key).SetFont({.points = 9});
+  for (const RestoreElementLine& line : RestoreElementLines())
+    wizard_.ElementBox(line.key).SetFont({.points = 9});
   wizard_.ArrangeElementLines();
   ExpectCardsLaidOut(wizard_, driver_);
 }

@@ -14,8 +14,8 @@ class WizardPage : public ui::Card {
   // titleName name the card and the title's label.
   WizardPage(ui::CardPanel& panel, WizardCard card, std::u16string name, std::u16string titleName);
   // A page of another wizard laid out on the same grid (the restore wizard's cards).
-  WizardPage(ui::CardPanel& panel, std::u16string_view caption, std::u16string_view title, std::u16string name,
-             std::u16string titleName);
+  WizardPage(ui::CardPanel& panel, std::u16string_view caption, std::u16string_view title,
+             std::u16string name, std::u16string titleName);
 
   ui::Label Title;
 };

@@ -50,10 +50,12 @@ Rect TestText(int row) {
 
 RestoreBackupCard::RestoreBackupCard(ui::CardPanel& panel)
     : WizardPage(panel, CardName(RestoreWizardCard::CardSelectBackup),
-                 CardTitle(RestoreWizardCard::CardSelectBackup), u"CardSelectBackup", u"LblTitleSelectBackup"),
+                 CardTitle(RestoreWizardCard::CardSelectBackup), u"CardSelectBackup",
+                 u"LblTitleSelectBackup"),
       LblBackupDir(*this, u"LblBackupDir", {kMargin, LabelTop(kFolderTop), kInner, kLabelHeight},
                    u"Backup-&Ordner:"),
-      EditBackupDir(*this, u"EditBackupDir", {kMargin, kFolderTop, kInner - kButtonWidth - kGap, kEditHeight}),
+      EditBackupDir(*this, u"EditBackupDir",
+                    {kMargin, kFolderTop, kInner - kButtonWidth - kGap, kEditHeight}),
       BtnChangeDir(*this, u"BtnChangeDir", {kRight - kButtonWidth, kFolderTop, kButtonWidth, kButtonHeight},
                    u"Ändern"),
       LblBackups(*this, u"LblBackups", {kMargin, LabelTop(kListTop), kListWidth, kLabelHeight},
@@ -71,7 +73,8 @@ RestoreBackupCard::RestoreBackupCard(ui::CardPanel& panel)
       LblProfile(*this, u"LblProfile", {kDetailsLeft, kProfileTop, kCaptionWidth, kLabelHeight},
                  u"Wiederherzustellendes Profil:"),
       LblProfileValue(*this, u"LblProfileValue", {kValueLeft, kProfileTop, kValueWidth, kLabelHeight}, u""),
-      PnlTests(*this, u"PnlTests", {kDetailsLeft, kTestsTop, kDetailsWidth, 2 * kTestPadding + kTestPitch + kPicture}),
+      PnlTests(*this, u"PnlTests",
+               {kDetailsLeft, kTestsTop, kDetailsWidth, 2 * kTestPadding + kTestPitch + kPicture}),
       ImgTestVersion(PnlTests, u"ImgTestVersion", TestPicture(0)),
       LblTestVersion(PnlTests, u"LblTestVersion", TestText(0), u"Sind die Outlook-Versionen kompatibel?"),
       ImgTestComplete(PnlTests, u"ImgTestComplete", TestPicture(1)),
@@ -82,7 +85,8 @@ RestoreBackupCard::RestoreBackupCard(ui::CardPanel& panel)
   BtnChangeDir.SetHint(u"Backup-Ordner mit den Sicherungsdateien auswählen");
   LblInformation.SetTextColor(ui::kNoticeColor);
   LblInformation.SetShowAmpersand(true);
-  for (ui::Label* value : {&LblCreatedValue, &LblSizeValue, &LblVersionValue, &LblCommentValue, &LblProfileValue})
+  for (ui::Label* value :
+       {&LblCreatedValue, &LblSizeValue, &LblVersionValue, &LblCommentValue, &LblProfileValue})
     value->SetShowAmpersand(true);
   for (ui::Label* value : {&LblCreatedValue, &LblSizeValue, &LblVersionValue, &LblProfileValue})
     value->SetEllipsis(ui::Ellipsis::End);

@@ -24,19 +24,19 @@ class RestoreBackupCard : public wizard::WizardPage {
   ui::Edit EditBackupDir;
   ui::Button BtnChangeDir;  // "Ändern"
   ui::Label LblBackups;
-  ui::ListBox LBBackups;       // the backups of the folder, without their extension
-  ui::Label LblInformation;    // red: "Keine Sicherungsdatei gefunden!", ...
-  ui::Label LblCreated;        // "Erstellt am:"
+  ui::ListBox LBBackups;     // the backups of the folder, without their extension
+  ui::Label LblInformation;  // red: "Keine Sicherungsdatei gefunden!", ...
+  ui::Label LblCreated;      // "Erstellt am:"
   ui::Label LblCreatedValue;
-  ui::Label LblSize;           // "Größe:"
+  ui::Label LblSize;  // "Größe:"
   ui::Label LblSizeValue;
-  ui::Label LblVersion;        // "Outlook Version:"
+  ui::Label LblVersion;  // "Outlook Version:"
   ui::Label LblVersionValue;
-  ui::Label LblComment;        // "Kommentar:"
+  ui::Label LblComment;  // "Kommentar:"
   ui::Label LblCommentValue;
-  ui::Label LblProfile;        // "Wiederherzustellendes Profil:", for the 1:1 restore
+  ui::Label LblProfile;  // "Wiederherzustellendes Profil:", for the 1:1 restore
   ui::Label LblProfileValue;
-  ui::Panel PnlTests;          // the 1:1 restore's tests; hidden
+  ui::Panel PnlTests;  // the 1:1 restore's tests; hidden
   ui::Image ImgTestVersion;
   ui::Label LblTestVersion;
   ui::Image ImgTestComplete;

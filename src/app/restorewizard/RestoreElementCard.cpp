@@ -22,8 +22,8 @@ RestoreElementCard::RestoreElementCard(ui::CardPanel& panel)
                   ui::ListBoxOptions{.checkBoxes = true}),
       PnlDataFilesAll(*this, u"PnlDataFilesAll", {kMargin, kBottomRow, kHalf, kButtonHeight}),
       btnAllDataFiles(PnlDataFilesAll, u"btnAllDataFiles", {0, 0, kButtonWidth, kButtonHeight}, kAllCaption),
-      btnNoneDataFiles(PnlDataFilesAll, u"btnNoneDataFiles", {kButtonWidth + kGap, 0, kButtonWidth, kButtonHeight},
-                       kNoneCaption),
+      btnNoneDataFiles(PnlDataFilesAll, u"btnNoneDataFiles",
+                       {kButtonWidth + kGap, 0, kButtonWidth, kButtonHeight}, kNoneCaption),
       LblElements(*this, u"LblElements", {kSecondColumn, LabelTop(kListTop), kHalf, kLabelHeight},
                   u"Outlook Elemente:"),
       Boxes(*this, RestoreWizardCard::CardElemente, false, {kSecondColumn, kListTop, kHalf}) {

@@ -19,7 +19,8 @@ constexpr int kColumnWidth = kHalf - 2 * kGroupPadding;
 
 RestoreOfficeBrowserCard::RestoreOfficeBrowserCard(ui::CardPanel& panel)
     : WizardPage(panel, CardName(RestoreWizardCard::CardOfficeBrowser),
-                 CardTitle(RestoreWizardCard::CardOfficeBrowser), u"CardOfficeBrowser", u"LblTitleOfficeBrowser"),
+                 CardTitle(RestoreWizardCard::CardOfficeBrowser), u"CardOfficeBrowser",
+                 u"LblTitleOfficeBrowser"),
       GrpOffice(*this, u"GrpOffice", {kMargin, kGroupTop, kHalf, 0}, u" Office + OneNote "),
       GrpBrowser(*this, u"GrpBrowser", {kSecondColumn, kGroupTop, kHalf, 0}, u" Browser-Daten "),
       OfficeBoxes(*this, RestoreWizardCard::CardOfficeBrowser, false,
@@ -29,7 +30,8 @@ RestoreOfficeBrowserCard::RestoreOfficeBrowserCard(ui::CardPanel& panel)
       btnAllOfficeBrowser(*this, u"btnAllOfficeBrowser", {kMargin, kBottomRow, kButtonWidth, kButtonHeight},
                           kAllCaption),
       btnNoneOfficeBrowser(*this, u"btnNoneOfficeBrowser",
-                           {kMargin + kButtonWidth + kGap, kBottomRow, kButtonWidth, kButtonHeight}, kNoneCaption) {
+                           {kMargin + kButtonWidth + kGap, kBottomRow, kButtonWidth, kButtonHeight},
+                           kNoneCaption) {
   Arrange();
 }
 

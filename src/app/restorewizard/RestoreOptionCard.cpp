@@ -15,8 +15,8 @@ RestoreOptionCard::RestoreOptionCard(ui::CardPanel& panel)
                  u"CardOptionen", u"LblTitleOptionen"),
       Boxes(*this, RestoreWizardCard::CardOptionen, false, {kMargin, kContentTop, kInner}),
       btnAllOptions(*this, u"btnAllOptions", {kMargin, kBottomRow, kButtonWidth, kButtonHeight}, kAllCaption),
-      btnNoneOptions(*this, u"btnNoneOptions", {kMargin + kButtonWidth + kGap, kBottomRow, kButtonWidth, kButtonHeight},
-                     kNoneCaption) {
+      btnNoneOptions(*this, u"btnNoneOptions",
+                     {kMargin + kButtonWidth + kGap, kBottomRow, kButtonWidth, kButtonHeight}, kNoneCaption) {
   btnAllOptions.SetHint(u"Alle Optionen aktivieren");
   btnNoneOptions.SetHint(u"Alle Optionen deaktivieren");
 }

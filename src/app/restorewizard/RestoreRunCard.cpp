@@ -21,8 +21,10 @@ RestoreRunCard::RestoreRunCard(ui::CardPanel& panel)
     : WizardPage(panel, CardName(RestoreWizardCard::CardRestore), CardTitle(RestoreWizardCard::CardRestore),
                  u"CardRestore", u"LblTitleRestore"),
       Overview(*this, {kMargin, kContentTop, kInner, kOverviewHeight}),
-      LblStatus(*this, u"LblStatus", {kMargin, kStatusTop, kInner - kPercentWidth - ui::kGap, kLabelHeight}, u""),
-      lblPercent(*this, u"lblPercent", {kRight - kPercentWidth, kStatusTop, kPercentWidth, kLabelHeight}, u""),
+      LblStatus(*this, u"LblStatus", {kMargin, kStatusTop, kInner - kPercentWidth - ui::kGap, kLabelHeight},
+                u""),
+      lblPercent(*this, u"lblPercent", {kRight - kPercentWidth, kStatusTop, kPercentWidth, kLabelHeight},
+                 u""),
       ProgressRestore(*this, u"ProgressRestore", {kMargin, kProgressTop, kInner, kProgressHeight}) {
   LblStatus.SetShowAmpersand(true);
   LblStatus.SetEllipsis(ui::Ellipsis::Path);

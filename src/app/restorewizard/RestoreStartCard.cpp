@@ -36,10 +36,11 @@ RestoreStartCard::RestoreStartCard(ui::CardPanel& panel)
                  u"CardStart", u"LblTitleStart"),
       ImgStart(*this, u"ImgStart", {kMargin + 4, kFirstRow, kPicture, kPicture}),
       BtnProfileImage(*this, u"BtnProfileImage", Command(0), u"Outlook-&Profil 1:1 wiederherstellen"),
-      LblProfileImage(*this, u"LblProfileImage", Text(0),
-                      u"Hiermit werden alle Einstellungen des gesicherten Outlook-Profils komplett "
-                      u"wiederhergestellt. Voraussetzung hierfür ist, dass es sich um die gleiche oder höhere "
-                      u"Outlook-Version handeln muss."),
+      LblProfileImage(
+          *this, u"LblProfileImage", Text(0),
+          u"Hiermit werden alle Einstellungen des gesicherten Outlook-Profils komplett "
+          u"wiederhergestellt. Voraussetzung hierfür ist, dass es sich um die gleiche oder höhere "
+          u"Outlook-Version handeln muss."),
       BtnSelective(*this, u"BtnSelective", Command(1), u"&Outlook-Daten auswählen und wiederherstellen"),
       LblSelective(*this, u"LblSelective", Text(1),
                    u"Wählen Sie die Sicherung, das Profil und die Outlook-Daten, Einstellungen, Office- und "

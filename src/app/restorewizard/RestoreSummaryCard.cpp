@@ -8,8 +8,8 @@ namespace zn::app::restorewizard {
 using namespace wizard;
 
 RestoreSummaryCard::RestoreSummaryCard(ui::CardPanel& panel)
-    : WizardPage(panel, CardName(RestoreWizardCard::CardEndAuswahl), CardTitle(RestoreWizardCard::CardEndAuswahl),
-                 u"CardEndAuswahl", u"LblTitleEndAuswahl"),
+    : WizardPage(panel, CardName(RestoreWizardCard::CardEndAuswahl),
+                 CardTitle(RestoreWizardCard::CardEndAuswahl), u"CardEndAuswahl", u"LblTitleEndAuswahl"),
       LblSummary(*this, u"LblSummary",
                  {ui::kMargin, kContentTop, kInner, kCardHeight - ui::kMargin - kContentTop}, u"") {
   LblSummary.SetShowAmpersand(true);

@@ -45,17 +45,18 @@ TWizard2Dlg::TWizard2Dlg(ui::Form* owner, int dpi)
       CardReport(CardPanel),
       BvlButtons(*this, u"BvlButtons", {0, kBevelTop, kWidth, 2}),
       btnHelp(*this, u"btnHelp", {kMargin, kButtonTop, kButtonWidth, kButtonHeight}, u"&Hilfe"),
-      LblInstalledVersion(*this, u"LblInstalledVersion", {kVersionLeft, kVersionTop, kVersionCaption, kLabelHeight},
+      LblInstalledVersion(*this, u"LblInstalledVersion",
+                          {kVersionLeft, kVersionTop, kVersionCaption, kLabelHeight},
                           u"Installierte Version:"),
       LblInstalledVersionValue(
           *this, u"LblInstalledVersionValue",
-          {kVersionLeft + kVersionCaption, kVersionTop, kWizardButtons[0].left - ui::kGroupGap - kVersionLeft -
-                                                              kVersionCaption, kLabelHeight},
+          {kVersionLeft + kVersionCaption, kVersionTop,
+           kWizardButtons[0].left - ui::kGroupGap - kVersionLeft - kVersionCaption, kLabelHeight},
           u""),
       btnBack(*this, u"btnBack", kWizardButtons[0], u"< &Zurück"),
       btnNext(*this, u"btnNext", kWizardButtons[1], u"&Weiter > "),
-      btnCancel(*this, u"btnCancel", {kWidth - kMargin - kButtonWidth, kButtonTop, kButtonWidth, kButtonHeight},
-                u"&Abbrechen") {
+      btnCancel(*this, u"btnCancel",
+                {kWidth - kMargin - kButtonWidth, kButtonTop, kButtonWidth, kButtonHeight}, u"&Abbrechen") {
   PnlHeader.SetHeaderLook(true);
   LblHeader.SetFont({.bold = true, .points = 11});
   onStyleChanged = [this] { ShowBandPicture(); };
@@ -81,8 +82,12 @@ void TWizard2Dlg::ShowBandPicture() {
 }
 
 std::vector<restorewizard::RestoreElementBoxes*> TWizard2Dlg::AllBoxes() {
-  return {&CardProfile.Boxes,           &CardElemente.Boxes,           &CardOptionen.Boxes,
-          &CardOfficeBrowser.OfficeBoxes, &CardOfficeBrowser.BrowserBoxes, &CardDateien.Boxes};
+  return {&CardProfile.Boxes,
+          &CardElemente.Boxes,
+          &CardOptionen.Boxes,
+          &CardOfficeBrowser.OfficeBoxes,
+          &CardOfficeBrowser.BrowserBoxes,
+          &CardDateien.Boxes};
 }
 
 ui::CheckBox& TWizard2Dlg::ElementBox(std::u16string_view key) {

@@ -71,7 +71,8 @@ TEST(RestoreElementLinesTest, CaptionsAreTheRestoresOwn) {
       {u"NICK", u"E-Mail-Adressen Autovervollständigung"},
       {u"RSS", u"&RSS-Feeds"},
       {u"Templates", u"E-Mail Vorlagen"},
-      {u"OptJunk", u"Profilabhängige Junk-&E-Mail-Optionen (u.a Listen mit blockierten und sicheren Absendern)"},
+      {u"OptJunk",
+       u"Profilabhängige Junk-&E-Mail-Optionen (u.a Listen mit blockierten und sicheren Absendern)"},
       {u"QuickStyles", u"Office Schnell&formatvorlagensätze"},
       {u"Forms", u"Benutzer&definierte Formulare "},
       {u"IconBars", u"Office Schnellz&ugriffsleisten (ab Office 2007)"},
@@ -89,7 +90,8 @@ TEST(RestoreElementLinesTest, CaptionsAreTheRestoresOwn) {
     ASSERT_NE(FindRestoreLine(key), nullptr) << Utf8(key);
     EXPECT_EQ(FindRestoreLine(key)->caption, caption) << Utf8(key);
   }
-  EXPECT_EQ(FindRestoreLine(u"EdgeChrome")->otherCaption, u"Microsoft &Edge (Chromium) Favoriten, Top-Sites, Verlauf");
+  EXPECT_EQ(FindRestoreLine(u"EdgeChrome")->otherCaption,
+            u"Microsoft &Edge (Chromium) Favoriten, Top-Sites, Verlauf");
   EXPECT_EQ(FindRestoreLine(u"Opera")->otherCaption, u"Op&era Favoriten, Adressen, Notizen, Widgets");
 }
 
@@ -99,8 +101,8 @@ TEST(RestoreElementLinesTest, TheCardButtonsAcceleratorsAreFreeOnEveryElementCar
   for (const RestoreElementLine& line : RestoreElementLines())
     for (std::u16string_view caption : {line.caption, line.otherCaption})
       if (char16_t letter = ui::MnemonicOf(caption)) letters[line.card].insert(letter);
-  for (RestoreWizardCard card :
-       {RestoreWizardCard::CardElemente, RestoreWizardCard::CardOptionen, RestoreWizardCard::CardOfficeBrowser})
+  for (RestoreWizardCard card : {RestoreWizardCard::CardElemente, RestoreWizardCard::CardOptionen,
+                                 RestoreWizardCard::CardOfficeBrowser})
     for (std::u16string_view button : {kAllCaption, kNoneCaption})
       EXPECT_FALSE(letters[card].contains(ui::MnemonicOf(button))) << Utf8(button);
 }
