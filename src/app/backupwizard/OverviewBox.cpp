@@ -23,7 +23,14 @@ std::u16string HeadingName(OverviewGroup group) {
   return std::u16string(names[static_cast<int>(group)]);
 }
 
-int PictureIndex(int status) {
+}  // namespace
+
+void AddStatusPictures(ui::ImageList& list, int dpi) {
+  for (const char16_t* name : {u"StatusFailed", u"StatusSaved", u"StatusAbsent", u"StatusWorking"})
+    list.Add(ui::LoadPngResource(ui::PictureResourceName(name, dpi)).value_or(ui::Bitmap{}));
+}
+
+int StatusPictureIndex(int status) {
   switch (status) {
     case OverviewBox::kFailed:
     case OverviewBox::kSaved:
@@ -34,8 +41,6 @@ int PictureIndex(int status) {
   }
   return -1;
 }
-
-}  // namespace
 
 OverviewBox::Line::Line(ui::Control& parent, const OverviewEntry& definition)
     : definition(definition),
@@ -50,9 +55,7 @@ OverviewBox::Line::Line(ui::Control& parent, const OverviewEntry& definition)
 
 OverviewBox::OverviewBox(ui::Control& parent, const ui::Rect& bounds)
     : Box(parent, u"sbOverview", bounds), pictures_(parent.OwnerForm().Scale(kPictureSize)) {
-  const int dpi = parent.OwnerForm().Dpi();
-  for (const char16_t* name : {u"StatusFailed", u"StatusSaved", u"StatusAbsent", u"StatusWorking"})
-    pictures_.Add(ui::LoadPngResource(ui::PictureResourceName(name, dpi)).value_or(ui::Bitmap{}));
+  AddStatusPictures(pictures_, parent.OwnerForm().Dpi());
   for (int group = 0; group < kGroupCount; ++group) {
     const auto id = static_cast<OverviewGroup>(group);
     ui::Label& heading = Headings.emplace_back(Box.Content(), HeadingName(id),
@@ -75,8 +78,8 @@ OverviewBox::Line* OverviewBox::Find(std::u16string_view statusKey) {
 void OverviewBox::SetPicture(std::u16string_view statusKey, int status) {
   Line* line = Find(statusKey);
   if (!line) return;
-  line->picture.ShowListPicture(pictures_, PictureIndex(status));
-  line->picture.SetTag(PictureIndex(status) < 0 ? -1 : status);
+  line->picture.ShowListPicture(pictures_, StatusPictureIndex(status));
+  line->picture.SetTag(StatusPictureIndex(status) < 0 ? -1 : status);
   if (line->caption.Visible()) Box.ScrollIntoView(line->caption.Bounds());
 }
 

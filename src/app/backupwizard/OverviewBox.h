@@ -13,6 +13,11 @@
 
 namespace zn::app::wizard {
 
+// The status pictures (failed, saved, absent, working) for the screen's dpi, in that order.
+void AddStatusPictures(ui::ImageList& list, int dpi);
+// The index in that list of kFailed, kSaved, kAbsent or kWorking; -1 for any other value.
+int StatusPictureIndex(int status);
+
 class OverviewBox {
  public:
   // The pictures a line can show: the element's status while the run works on it.

@@ -5,8 +5,12 @@
 namespace zn::app::wizard {
 
 WizardPage::WizardPage(ui::CardPanel& panel, WizardCard card, std::u16string name, std::u16string titleName)
-    : Card(panel, std::move(name), CardName(card)),
-      Title(*this, std::move(titleName), {ui::kMargin, ui::kMargin, kInner, kTitleHeight}, CardTitle(card)) {
+    : WizardPage(panel, CardName(card), CardTitle(card), std::move(name), std::move(titleName)) {}
+
+WizardPage::WizardPage(ui::CardPanel& panel, std::u16string_view caption, std::u16string_view title,
+                       std::u16string name, std::u16string titleName)
+    : Card(panel, std::move(name), caption),
+      Title(*this, std::move(titleName), {ui::kMargin, ui::kMargin, kInner, kTitleHeight}, title) {
   Title.SetFont({.bold = true, .points = 10});
   Title.SetWordWrap(false);
 }

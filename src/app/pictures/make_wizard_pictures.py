@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the pictures of the backup wizard: the status pictures of the backup overview (failed,
-saved, absent, working) in the three sizes the program carries (16, 24 and 32 pixels for 100, 150
-and 200 per cent) and the pictograms of its title band (backup and automation, white and black for
+"""Draws the pictures of the wizards: the status pictures of the overview (failed, saved, absent,
+working) in the three sizes the program carries (16, 24 and 32 pixels for 100, 150 and 200 per
+cent) and the pictograms of the title bands (backup, automation, restore; white and black for
 light and dark bands). Run it from this folder; the PNG files are checked in next to it."""
 import math
 import os
@@ -48,6 +48,13 @@ def backup_pictogram(colour):
     return strokes(colour, lines, 0.09)
 
 
+def restore_pictogram(colour):
+    """A tray with an arrow coming up out of it."""
+    lines = [(0.14, 0.56, 0.14, 0.86), (0.14, 0.86, 0.86, 0.86), (0.86, 0.86, 0.86, 0.56),
+             (0.5, 0.70, 0.5, 0.12), (0.30, 0.32, 0.5, 0.10), (0.70, 0.32, 0.5, 0.10)]
+    return strokes(colour, lines, 0.09)
+
+
 def automat_pictogram(colour):
     """A clock."""
     def shade(x, y):
@@ -68,3 +75,4 @@ if __name__ == "__main__":
     for tone, colour in (("white", (255, 255, 255)), ("black", (0, 0, 0))):
         png(f"WizardBackup_{tone}.png", 64, 64, render(64, backup_pictogram(colour), SUPER))
         png(f"WizardAutomat_{tone}.png", 64, 64, render(64, automat_pictogram(colour), SUPER))
+        png(f"WizardRestore_{tone}.png", 64, 64, render(64, restore_pictogram(colour), SUPER))
