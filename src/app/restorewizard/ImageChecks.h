@@ -15,6 +15,8 @@ bool ImageVersionsCompatible(int layout, int backedUp, int current);
 bool ImageComplete(int layout, std::u16string_view comment);
 
 // Layouts 1 to 4 cannot carry the profile image.
-inline bool LayoutTooOldForImage(int layout) { return layout >= 1 && layout <= 4; }
+inline bool LayoutTooOldForImage(int layout) {
+  return layout >= 1 && layout <= 4;
+}
 
 }  // namespace zn::app::restorewizard

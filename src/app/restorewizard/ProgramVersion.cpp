@@ -26,5 +26,4 @@ std::optional<double> ProgramVersionNumber(std::u16string_view text) {
   return whole + fraction;
 }
 
-
 }  // namespace zn::app::restorewizard

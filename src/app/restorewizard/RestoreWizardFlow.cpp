@@ -40,10 +40,11 @@ std::u16string Caption(std::u16string_view buttonCaption) {
 
 std::u16string_view RestoreCardTitle(RestoreCard card) {
   static constexpr std::u16string_view kTitles[] = {
-      u"Art der Wiederherstellung",       u"Auswahl des Backups (1/7)",  u"Auswahl des Profils (2/7)",
-      u"Auswahl der Daten (3/7)",         u"Auswahl der Optionen (4/7)", u"Zusätzliche Daten (5/7)",
-      u"Einspielen eigener Dateien (6/7)", u"Ende der Auswahl (7/7)",     u"Wiederherstellen der Daten",
-      u"Report"};
+      u"Art der Wiederherstellung",        u"Auswahl des Backups (1/7)",
+      u"Auswahl des Profils (2/7)",        u"Auswahl der Daten (3/7)",
+      u"Auswahl der Optionen (4/7)",       u"Zusätzliche Daten (5/7)",
+      u"Einspielen eigener Dateien (6/7)", u"Ende der Auswahl (7/7)",
+      u"Wiederherstellen der Daten",       u"Report"};
   return kTitles[static_cast<int>(card)];
 }
 
@@ -184,7 +185,8 @@ void RestoreWizardFlow::BtnBackClick() {
   state_.card = target;
   state_.cardTitle = std::u16string(RestoreCardTitle(target));
   Buttons();
-  if (target == RestoreCard::CardSelectBackup) state_.BtnNext.enabled = state_.selected >= 0 && NextAllowedOnBackup();
+  if (target == RestoreCard::CardSelectBackup)
+    state_.BtnNext.enabled = state_.selected >= 0 && NextAllowedOnBackup();
   if (target == RestoreCard::CardProfile) state_.BtnNext.enabled = ProfileChosen();
   if (target == RestoreCard::CardElemente) state_.BtnNext.enabled = elementsNext_;
   if (target == RestoreCard::CardEndAuswahl) EnterSummaryCard();
@@ -192,7 +194,7 @@ void RestoreWizardFlow::BtnBackClick() {
 }
 
 void RestoreWizardFlow::BtnHelpClick() {
-  view_.ShowHelp(state_.card == RestoreCard::CardStart         ? msg::kHelpPage
+  view_.ShowHelp(state_.card == RestoreCard::CardStart   ? msg::kHelpPage
                  : Mode(RestoreWizardMode::ProfileImage) ? msg::kHelpPageImage
                                                          : msg::kHelpPageSelective);
 }
@@ -248,7 +250,8 @@ void RestoreWizardFlow::ChooseMode(RestoreWizardMode mode) {
 bool RestoreWizardFlow::FormCloseQuery() {
   if (running_) return false;
   if (state_.card < RestoreCard::CardRestore && !runDone_ &&
-      ShowMessage(msg::kCloseUnfinished, foundation::kMsgConfirmation, foundation::kBtnYesNo) != platform::kIdYes)
+      ShowMessage(msg::kCloseUnfinished, foundation::kMsgConfirmation, foundation::kBtnYesNo) !=
+          platform::kIdYes)
     return false;
   RemoveTemporaryFiles();
   return true;

@@ -80,9 +80,9 @@ class RestoreWizardFlow {
   // "IEDelete", "WithoutOutlook", "OwnFilesIgnore", ...).
   void ElementClick(std::u16string_view key, bool checked);
   void DataFileClick(size_t row, bool ticked);
-  void DataFilesAll(bool ticked);           // the All/None panel of the data-file list
-  void BtnAllClick(RestoreCard card);       // "A&lles" of the options or additional data
-  void BtnNoneClick(RestoreCard card);      // "Ke&ine"
+  void DataFilesAll(bool ticked);       // the All/None panel of the data-file list
+  void BtnAllClick(RestoreCard card);   // "A&lles" of the options or additional data
+  void BtnNoneClick(RestoreCard card);  // "Ke&ine"
   void OwnFileSelectionChange(const std::vector<size_t>& rows);
   void BtnRemoveClick(const std::vector<size_t>& rows);  // "&Entfernen", also the Delete key
 
@@ -162,8 +162,8 @@ class RestoreWizardFlow {
 
   // The target profile.
   std::vector<outlook::MailProfile> profiles_;
-  bool profileRefused_ = false;  // the user was told its name may not come through
-  bool elementsNext_ = true;  // card 3 refused to go on (an older Outlook here)
+  bool profileRefused_ = false;                 // the user was told its name may not come through
+  bool elementsNext_ = true;                    // card 3 refused to go on (an older Outlook here)
   std::vector<std::u16string> ownFilesStored_;  // as the list names them, beside state_.ownFiles
   bool ownFilesRemoved_ = false;
 

@@ -20,7 +20,6 @@ namespace zn::app::restorewizard {
 
 namespace msg = messages;
 
-
 std::u16string RestoreWizardFlow::ArchivePath() const {
   if (state_.selected < 0) return {};
   return folder_ + state_.backups[state_.selected] + std::u16string(backup::kArchiveExtension);
@@ -128,8 +127,9 @@ void RestoreWizardFlow::ReadComment(const std::u16string& path) {
   const std::u16string made = backup::ReadCommentValue(comment, u"Zentrova", u"Version");
   if (ProgramVersionNumber(made)) programVersion_ = made;
   if (ProgramVersionNumber(programVersion_).value_or(0) > *ProgramVersionNumber(backup::kProgramVersionText))
-    ShowMessage(text::Format(msg::kNewerProgram, {programVersion_, std::u16string(backup::kProgramVersionText)}),
-                foundation::kMsgWarning, foundation::kBtnOk);
+    ShowMessage(
+        text::Format(msg::kNewerProgram, {programVersion_, std::u16string(backup::kProgramVersionText)}),
+        foundation::kMsgWarning, foundation::kBtnOk);
   restore::ReadBackupFacts(session_, comment, platform_.system);
   if (!backup::ReadCommentValue(comment, u"Office", u"Version").empty()) {
     state_.version = outlook::OutlookDisplayName(session_.BackupedOfficeVersion, opening_.windowsCode);
@@ -145,7 +145,8 @@ void RestoreWizardFlow::ImageTests() {
   state_.imageProfile = backup::DecodeCommentText(session_.BackupedProfile);
   if (LayoutTooOldForImage(layout_))
     ShowError(text::Format(msg::kOldLayoutForImage, {foundation::kProductName}));
-  const bool versions = ImageVersionsCompatible(layout_, session_.BackupedVersion(), opening_.outlook.Version);
+  const bool versions =
+      ImageVersionsCompatible(layout_, session_.BackupedVersion(), opening_.outlook.Version);
   const bool complete = ImageComplete(layout_, session_.comment);
   state_.versionTestPicture = versions ? 1 : 0;
   state_.completenessTestPicture = complete ? 1 : 0;

@@ -4,9 +4,9 @@
 
 #include "app/HelpPages.h"
 #include "app/backupwizard/WizardMessages.h"
+#include "app/restorewizard/ProgramVersion.h"
 #include "app/restorewizard/RestoreWizardFlow.h"
 #include "app/restorewizard/RestoreWizardMessages.h"
-#include "app/restorewizard/ProgramVersion.h"
 #include "app/viewer/OwnFilesOfBackup.h"
 #include "archive/EntryName.h"
 #include "backup/ArchiveMetadata.h"
@@ -33,17 +33,17 @@ namespace {
 
 // The lines of Outlook's own elements, offered only when Outlook data is restored.
 constexpr std::u16string_view kOutlookLines[] = {
-    u"OutSymbol",  u"Filter",   u"Signaturen",   u"Cats",         u"Printer",   u"Pop3",
-    u"SRS",        u"NICK",     u"VBAotm",       u"RSS",          u"QuickParts", u"Dicts",
-    u"OutlookToday", u"Templates", u"ProgPrefs", u"OptEMail",     u"OptCalPlaner", u"OptTasks",
-    u"OptContact", u"OptJournal", u"OptNote",    u"OptSearch",    u"OptSecurity", u"OptJunk"};
+    u"OutSymbol",    u"Filter",     u"Signaturen", u"Cats",      u"Printer",      u"Pop3",
+    u"SRS",          u"NICK",       u"VBAotm",     u"RSS",       u"QuickParts",   u"Dicts",
+    u"OutlookToday", u"Templates",  u"ProgPrefs",  u"OptEMail",  u"OptCalPlaner", u"OptTasks",
+    u"OptContact",   u"OptJournal", u"OptNote",    u"OptSearch", u"OptSecurity",  u"OptJunk"};
 // "4 Auswahl der Optionen".
-constexpr std::u16string_view kOptionLines[] = {u"ProgPrefs",  u"OptEMail", u"OptCalPlaner", u"OptTasks",
-                                                u"OptContact", u"OptJournal", u"OptNote",    u"OptSearch",
+constexpr std::u16string_view kOptionLines[] = {u"ProgPrefs",   u"OptEMail",   u"OptCalPlaner", u"OptTasks",
+                                                u"OptContact",  u"OptJournal", u"OptNote",      u"OptSearch",
                                                 u"OptSecurity", u"OptJunk"};
 // The Office lines of "5 Zusätzliche Daten".
-constexpr std::u16string_view kOfficeLines[] = {u"Office",  u"QuickStyles", u"Forms",     u"IconBars",
-                                                u"Ribbons", u"WQParts",     u"OneNote",   u"WordPrefs",
+constexpr std::u16string_view kOfficeLines[] = {u"Office",     u"QuickStyles", u"Forms",   u"IconBars",
+                                                u"Ribbons",    u"WQParts",     u"OneNote", u"WordPrefs",
                                                 u"ExcelPrefs", u"Jumplists"};
 // The browser lines of "5 Zusätzliche Daten" besides Edge, with the flag of the comment that
 // offers them.
@@ -56,10 +56,14 @@ struct RunningProgram {
   std::u16string_view browser;  // empty: a program with a message of its own
 };
 constexpr RunningProgram kPrograms[] = {
-    {u"WQParts", u"winword.exe", {}},          {u"IE", u"iexplore.exe", u"Internet Explorer"},
-    {u"Firefox", u"firefox.exe", u"Mozilla Firefox"}, {u"Opera", u"opera.exe", u"Opera"},
-    {u"Vivaldi", u"Vivaldi.exe", u"Vivaldi"},  {u"Chrome", u"chrome.exe", u"Google Chrome"},
-    {u"Brave", u"brave.exe", u"Brave"},        {u"OneNote", u"onenote.exe", {}},
+    {u"WQParts", u"winword.exe", {}},
+    {u"IE", u"iexplore.exe", u"Internet Explorer"},
+    {u"Firefox", u"firefox.exe", u"Mozilla Firefox"},
+    {u"Opera", u"opera.exe", u"Opera"},
+    {u"Vivaldi", u"Vivaldi.exe", u"Vivaldi"},
+    {u"Chrome", u"chrome.exe", u"Google Chrome"},
+    {u"Brave", u"brave.exe", u"Brave"},
+    {u"OneNote", u"onenote.exe", {}},
 };
 
 }  // namespace
@@ -126,8 +130,12 @@ void RestoreWizardFlow::TickAll(RestoreCard card, bool ticked) {
   view_.Refresh();
 }
 
-void RestoreWizardFlow::BtnAllClick(RestoreCard card) { TickAll(card, true); }
-void RestoreWizardFlow::BtnNoneClick(RestoreCard card) { TickAll(card, false); }
+void RestoreWizardFlow::BtnAllClick(RestoreCard card) {
+  TickAll(card, true);
+}
+void RestoreWizardFlow::BtnNoneClick(RestoreCard card) {
+  TickAll(card, false);
+}
 
 // "2 Auswahl des Profils".
 
@@ -166,7 +174,8 @@ void RestoreWizardFlow::ProfileListChange(int index) {
   state_.profileWarning = text::Format(msg::kOverwriteWarning, {outlook::ProfileDisplayName(name)});
   if (name.find(u'[') != std::u16string::npos) {
     profileRefused_ = true;
-    if (Ask(text::Format(wizard::messages::kProfileNameQuestion, {name}))) view_.OpenAddress(kProfileNameFaqAddress);
+    if (Ask(text::Format(wizard::messages::kProfileNameQuestion, {name})))
+      view_.OpenAddress(kProfileNameFaqAddress);
   }
   state_.BtnNext.enabled = ProfileChosen();
   view_.Refresh();
@@ -249,8 +258,9 @@ void RestoreWizardFlow::BuildDataFiles() {
   }
   const char16_t decimal = platform_.locale.DecimalSeparator();
   for (auto& item : session_.dataFiles) {
-    const auto plan = std::find_if(plans.begin(), plans.end(),
-                                   [&](const restore::DataFilePlan& p) { return p.item.index == item.index; });
+    const auto plan = std::find_if(plans.begin(), plans.end(), [&](const restore::DataFilePlan& p) {
+      return p.item.index == item.index;
+    });
     if (plan == plans.end() || (!plan->entry && !plan->skipOst)) {
       item.ticked = false;
       continue;
@@ -260,8 +270,7 @@ void RestoreWizardFlow::BuildDataFiles() {
       caption += u" (" + foundation::FormatSizeCompact(static_cast<int64_t>(plan->size), decimal) + u")";
     state_.dataFiles.push_back({caption, item.path, item.index, true});
   }
-  state_.dataFileListEnabled =
-      Mode(RestoreWizardMode::ProfileImage) || !session_.ZNUFiles.FDataFile.empty();
+  state_.dataFileListEnabled = Mode(RestoreWizardMode::ProfileImage) || !session_.ZNUFiles.FDataFile.empty();
 }
 
 void RestoreWizardFlow::DataFileClick(size_t row, bool ticked) {
@@ -449,7 +458,8 @@ void RestoreWizardFlow::BtnRemoveClick(const std::vector<size_t>& rows) {
 // "7 Ende der Auswahl".
 
 bool RestoreWizardFlow::SomethingChosen() const {
-  if (std::any_of(state_.dataFiles.begin(), state_.dataFiles.end(), [](const auto& row) { return row.ticked; }))
+  if (std::any_of(state_.dataFiles.begin(), state_.dataFiles.end(),
+                  [](const auto& row) { return row.ticked; }))
     return true;
   for (const ElementLine& line : state_.elements) {
     if (line.key == u"IEDelete" || line.key == u"WithoutOutlook") continue;
@@ -471,9 +481,9 @@ void RestoreWizardFlow::EnterSummaryCard() {
     return;
   }
   const bool withoutOutlook = Mode(RestoreWizardMode::WithoutOutlook) || Checked(u"WithoutOutlook");
-  const std::u16string profile =
-      withoutOutlook ? std::u16string(msg::kWithoutOutlookShown)
-                     : outlook::ProfileDisplayName(profiles_[state_.profileIndex].ProfilName);
+  const std::u16string profile = withoutOutlook
+                                     ? std::u16string(msg::kWithoutOutlookShown)
+                                     : outlook::ProfileDisplayName(profiles_[state_.profileIndex].ProfilName);
   state_.summary = text::Format(msg::kSummary, {state_.backups[state_.selected], profile});
   state_.summaryRed = false;
   state_.BtnNext.enabled = true;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "app/restorewizard/RestoreWizardFlow.h"
-#include "app/restorewizard/RestoreWizardRunDisplay.h"
 #include "app/restorewizard/RestoreWizardMessages.h"
+#include "app/restorewizard/RestoreWizardRunDisplay.h"
 #include "foundation/MessageBox.h"
 #include "restore/AccountPasswordRestore.h"
 #include "restore/RestoreRun.h"
@@ -96,7 +96,8 @@ void RestoreWizardFlow::AskForAccountPasswords() {
   restore::RestoreArchive archive(context, events);
   restore::AccountPasswordList list;
   bool failed = false;
-  if (restore::ReadAccountPasswordList(context, archive, list, failed)) view_.ShowAccountPasswords(list.Text());
+  if (restore::ReadAccountPasswordList(context, archive, list, failed))
+    view_.ShowAccountPasswords(list.Text());
 }
 
 }  // namespace zn::app::restorewizard

@@ -21,12 +21,15 @@ inline constexpr char16_t kBackupMissing[] = u"Das von Ihnen gewählte Backup is
 inline constexpr char16_t kNewerProgram[] =
     u"Achtung!\r\n\r\nDie von Ihnen gewählte Sicherungsdatei wurde mit einer aktuelleren Software-Version "
     u"erstellt:\r\n\r\nVersion der zur Sicherung genutzten Software: V%s\r\nVersion der aktuell verwendeten "
-    u"Software: V%s\r\n\r\nUm Problemen beim Wiederherstellen der Daten aus dem Weg zu gehen, wird empfohlen, "
+    u"Software: V%s\r\n\r\nUm Problemen beim Wiederherstellen der Daten aus dem Weg zu gehen, wird "
+    u"empfohlen, "
     u"die aktuelle Version der Software zu installieren und zu verwenden!";
 inline constexpr char16_t kOldLayoutForImage[] =
     u"Die von Ihnen gewählte Sicherungsdatei ist entweder defekt oder wurde mit einer älteren Version von %s "
-    u"erstellt und kann daher nicht für das Wiederherstellen eines 1:1 Abbildes verwendet werden!\r\rWählen Sie "
-    u"entweder eine andere Sicherungsdatei aus oder verwenden Sie die bisherige Variante zum Wiederherstellen "
+    u"erstellt und kann daher nicht für das Wiederherstellen eines 1:1 Abbildes verwendet werden!\r\rWählen "
+    u"Sie "
+    u"entweder eine andere Sicherungsdatei aus oder verwenden Sie die bisherige Variante zum "
+    u"Wiederherstellen "
     u"der Daten.";
 inline constexpr char16_t kFolderNotFound[] = u"Der angegebene Backup-Ordner existiert nicht!";
 inline constexpr char16_t kWrongPassword[] =
@@ -36,7 +39,8 @@ inline constexpr char16_t kBackupFilter[] = u"Zentrova Dateien|*.zentrova";
 // "2 Auswahl des Profils".
 inline constexpr char16_t kNoProfile[] =
     u"Es konnte kein Profil ermittelt werden!\r\rStarten Sie daher Outlook mindestens einmal, um ein "
-    u"Standardprofil anlegen zu lassen. Die von Outlook gewünschten Einstellungen brechen Sie ab und schließen "
+    u"Standardprofil anlegen zu lassen. Die von Outlook gewünschten Einstellungen brechen Sie ab und "
+    u"schließen "
     u"Outlook wieder. Danach können Sie versuchen, das Backup erneut einzuspielen.";
 inline constexpr char16_t kOverwriteWarning[] =
     u"Beachten Sie bitte, dass bereits bestehende Daten des Profils \"%s\" durch das Einspielen des Backups "
@@ -47,9 +51,11 @@ inline constexpr char16_t kWithoutOutlookShown[] = u"ohne Outlook";
 
 // "3 Auswahl der Daten".
 inline constexpr char16_t kOlderOutlookHere[] =
-    u"Das von Ihnen gewählte Backup stammt von einer %s Version. Sie versuchen diese Version jedoch nach %s zu "
+    u"Das von Ihnen gewählte Backup stammt von einer %s Version. Sie versuchen diese Version jedoch nach %s "
+    u"zu "
     u"übertragen, das Inkompatibilitäten zur Folge haben kann. Es ist daher anzuraten, dass Sie auf diesem "
-    u"Rechner die gleiche Outlook Version installieren.\r\rMöchten Sie das Wiederherstellen der Daten trotzdem "
+    u"Rechner die gleiche Outlook Version installieren.\r\rMöchten Sie das Wiederherstellen der Daten "
+    u"trotzdem "
     u"fortsetzen?";
 
 // "5 Zusätzliche Daten".
@@ -73,7 +79,8 @@ inline constexpr char16_t kSummary[] =
 
 // "8 Wiederherstellung" and after.
 inline constexpr char16_t kImportNk2[] =
-    u"Das Autovervollständigen von E-Mail-Adressen muss importiert werden, um es im aktuellen Outlook nutzen zu "
+    u"Das Autovervollständigen von E-Mail-Adressen muss importiert werden, um es im aktuellen Outlook nutzen "
+    u"zu "
     u"können.\r\n\r\nSoll Outlook mit dem entsprechenden Parameter gestartet werden?";
 inline constexpr char16_t kRestoreDone[] = u"Das Wiederherstellen der Daten ist beendet!";
 inline constexpr char16_t kShowPasswords[] =

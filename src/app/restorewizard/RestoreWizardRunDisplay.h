@@ -22,8 +22,10 @@ class RestoreWizardFlow::RunDisplay : public backup::RunObserver {
     RunOverviewLine& line = LineOf(key);
     line.picture = picture;
     auto& overview = flow_.state_.overview;
-    flow_.state_.progressPosition = static_cast<int>(std::count_if(
-        overview.begin(), overview.end(), [](const RunOverviewLine& l) { return l.picture >= 0 && l.picture != 9; }));
+    flow_.state_.progressPosition =
+        static_cast<int>(std::count_if(overview.begin(), overview.end(), [](const RunOverviewLine& l) {
+          return l.picture >= 0 && l.picture != 9;
+        }));
     flow_.view_.Refresh();
   }
   void ElementAbsent(std::u16string_view key, std::u16string_view text) override {

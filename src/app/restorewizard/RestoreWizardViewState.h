@@ -67,9 +67,9 @@ struct RestoreWizardViewState {
   // The window.
   std::u16string caption;
   RestoreWizardMode mode = RestoreWizardMode::None;
-  bool busy = false;                 // the wait cursor
-  std::u16string installedVersion;   // bottom left after "Installierte Version:"; empty: hidden
-  int overviewScroll = 0;            // the run overview's position (logical pixels, -1 its end)
+  bool busy = false;                // the wait cursor
+  std::u16string installedVersion;  // bottom left after "Installierte Version:"; empty: hidden
+  int overviewScroll = 0;           // the run overview's position (logical pixels, -1 its end)
 
   // The card panel and the buttons.
   RestoreCard card = RestoreCard::CardStart;
@@ -84,8 +84,8 @@ struct RestoreWizardViewState {
   std::u16string notice;  // red, below the list
   // The 1:1 test panel: only in mode ProfileImage.
   bool testPanelVisible = false;
-  std::u16string imageProfile;     // "Wiederherzustellendes Profil:"
-  int versionTestPicture = -1;     // -1 none, 0 failed, 1 passed
+  std::u16string imageProfile;  // "Wiederherzustellendes Profil:"
+  int versionTestPicture = -1;  // -1 none, 0 failed, 1 passed
   int completenessTestPicture = -1;
 
   // "2 Auswahl des Profils".
