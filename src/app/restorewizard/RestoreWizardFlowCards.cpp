@@ -107,8 +107,10 @@ void RestoreWizardFlow::ElementClick(std::u16string_view key, bool checked) {
   line.checked = checked;
   if (key == u"IE") Line(u"IEDelete").enabled = checked;
   if (key == u"OwnFilesIgnore") state_.ownFileListEnabled = !checked;
-  if (key == u"WithoutOutlook" && state_.card == RestoreCard::CardProfile)
-    state_.BtnNext.enabled = ProfileChosen();
+  if (key == u"WithoutOutlook") {
+    backupChanged_ = true;  // the elements are offered with or without Outlook data
+    if (state_.card == RestoreCard::CardProfile) state_.BtnNext.enabled = ProfileChosen();
+  }
   view_.Refresh();
 }
 
@@ -196,9 +198,6 @@ bool RestoreWizardFlow::LeaveProfileCard() {
 void RestoreWizardFlow::ContinueWithoutOutlook() {
   outlook::MailProfile none;
   none.ProfilName = msg::kWithoutOutlookProfile;
-  profiles_.push_back(none);
-  state_.profiles.push_back(none.ProfilName);
-  state_.profileIndex = static_cast<int>(profiles_.size()) - 1;
   session_.ZNUFiles = none;
   if (backupChanged_) {
     BuildDataFiles();

@@ -52,9 +52,17 @@ void RestoreWizardFlow::StartRun() {
   running_ = true;
   state_.busy = true;
   state_.BtnBack.enabled = state_.BtnNext.enabled = state_.BtnCancel.enabled = false;
+  // The overview shows the lines of what will run, in the order of the comment.
   state_.overview.clear();
+  if (std::any_of(session_.dataFiles.begin(), session_.dataFiles.end(),
+                  [](const auto& f) { return f.ticked; }))
+    state_.overview.push_back({u"DataFiles"});
+  for (const ElementLine& line : state_.elements)
+    if (session_.Chosen(line.key)) state_.overview.push_back({line.key});
+  if (session_.Chosen(u"OwnFiles")) state_.overview.push_back({u"OwnFiles"});
   state_.report.clear();
-  state_.progressPosition = state_.progressMax = 0;
+  state_.progressPosition = 0;
+  state_.progressMax = static_cast<int>(state_.overview.size());
   view_.Refresh();
 
   display_ = std::make_unique<RunDisplay>(*this);

@@ -2,10 +2,13 @@
 // check and where they lead, in the three kinds of restore.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "RestoreWizardFixture.h"
 #include "app/restorewizard/RestoreWizardMessages.h"
 #include "app/viewer/ViewerMessages.h"
 #include "foundation/RegistryHelpers.h"
+#include "outlook/ProfileLayout.h"
 #include "outlook/VersionChoice.h"
 #include "platform/Prompter.h"
 #include "restore/BrowserElementRestores.h"
@@ -219,6 +222,35 @@ TEST(RestoreWizardProfileCard, NoProfileLeadsOnOnlyWithoutOutlookData) {
   // Back leads past the skipped cards.
   f.flow->BtnBackClick();
   EXPECT_EQ(f.State().card, RestoreCard::CardSelectBackup);
+}
+
+TEST(RestoreWizardProfileCard, UntickingWithoutOutlookOffersOutlookDataAgain) {
+  RestoreWizardFixture f;
+  f.fake.registry.CreateKey(
+      platform::RegRoot::CurrentUser,
+      std::u16string(restore::test::kProfiles16) + u"\\Privat\\" + outlook::layout::kGlobalSection,
+      platform::kKeyAllAccess);
+  f.PutBackup(u"Büro", RestoreWizardFixture::AnnasBackup());
+  f.Open();
+  f.ToCard(RestoreCard::CardProfile);
+  ASSERT_EQ(f.State().profiles.size(), 2u);
+  EXPECT_FALSE(f.State().BtnNext.enabled);
+  f.flow->ElementClick(u"WithoutOutlook", true);
+  f.flow->BtnNextClick();
+  EXPECT_EQ(f.State().card, RestoreCard::CardOptionen);
+  f.flow->BtnBackClick();
+  f.flow->BtnNextClick();
+  ASSERT_EQ(f.State().card, RestoreCard::CardProfile);
+  EXPECT_EQ(f.State().profiles.size(), 2u);
+  f.flow->ElementClick(u"WithoutOutlook", false);
+  const auto buero = std::find(f.State().profiles.begin(), f.State().profiles.end(), u"Büro");
+  ASSERT_NE(buero, f.State().profiles.end());
+  f.flow->ProfileListChange(static_cast<int>(buero - f.State().profiles.begin()));
+  f.flow->BtnNextClick();
+  EXPECT_EQ(f.State().card, RestoreCard::CardElemente);
+  EXPECT_TRUE(f.LineOf(u"Signaturen").checked);
+  EXPECT_TRUE(f.State().dataFiles.at(0).ticked);
+  EXPECT_EQ(f.flow->Session().ZNUFiles.ProfilName, u"Büro");
 }
 
 TEST(RestoreWizardProfileCard, ProfileImageOffersTheBackedUpProfileLocked) {

@@ -71,10 +71,17 @@ TEST(RestoreWizardRun, SelectiveRestorePutsTheChosenDataBack) {
   EXPECT_EQ(ReportText(f.State()).find(u"Sommer / 2024"), std::u16string::npos);
   EXPECT_TRUE(f.Shown(msg::kShowPasswords));
   EXPECT_EQ(f.Messages().back(), msg::kRestoreDone);
-  bool signatures = false;
-  for (const auto& line : f.State().overview)
+  // The overview lists what ran, the data files first.
+  ASSERT_FALSE(f.State().overview.empty());
+  EXPECT_EQ(f.State().overview.front().key, u"DataFiles");
+  bool signatures = false, templates = false;
+  for (const auto& line : f.State().overview) {
     if (line.key == u"Signaturen") signatures = line.picture == 1;
+    templates = templates || line.key == u"Templates";
+  }
   EXPECT_TRUE(signatures);
+  EXPECT_FALSE(templates);
+  EXPECT_EQ(f.State().progressPosition, f.State().progressMax);
 
   f.flow->BtnNextClick();
   EXPECT_EQ(f.State().card, RestoreCard::CardReport);
