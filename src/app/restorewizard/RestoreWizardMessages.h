@@ -9,7 +9,6 @@ inline constexpr char16_t kFinish[] = u"&Fertig stellen";
 inline constexpr char16_t kNextCaption[] = u"&Weiter >";
 inline constexpr char16_t kNextFirst[] = u"&Weiter > ";
 inline constexpr char16_t kHelp[] = u"&Hilfe";
-inline constexpr char16_t kInstalledVersion[] = u"Installierte Version:";
 
 // "0 Art der Wiederherstellung".
 inline constexpr char16_t kCloseOutlook[] =
