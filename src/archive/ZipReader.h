@@ -82,6 +82,7 @@ class ZipReader {
 
   // Bytes in the code page the archive was written with.
   void SetPassword(std::string password);
+  const std::string& Password() const { return password_; }
   // Whether the password fits, by the verifier of the first encrypted entry that can be read.
   // Once it fits, a later entry whose verifier disagrees is damaged (Corrupt), not a reason to
   // refuse the password.

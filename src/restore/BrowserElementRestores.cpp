@@ -19,10 +19,6 @@ namespace {
 
 using browsers::BrowserResult;
 
-constexpr std::u16string_view kClose =
-    u"Schließen Sie bitte den Browser \"%s\"!\rDamit die Daten wiederhergestellt werden können, muss dieses "
-    u"Programm geschlossen sein.";
-
 struct BrowserStep {
   const char16_t* key;
   const char16_t* name;     // as the close message names it
@@ -70,7 +66,7 @@ const BrowserStep kSteps[] = {
 bool StillRunning(RestoreContext& run, std::u16string_view key, std::u16string_view process,
                   std::u16string_view name) {
   if (!outlook::IsProcessRunning(run.platform.processControl, process)) return false;
-  run.ReportAndShow(text::Format(kClose, {std::u16string(name)}));
+  run.ReportAndShow(BrowserStillOpenText(name));
   run.Picture(key, 0);
   return true;
 }
@@ -231,6 +227,13 @@ void RestoreFirefox(RestoreContext& run, RestoreArchive& archive) {
 }
 
 }  // namespace
+
+std::u16string BrowserStillOpenText(std::u16string_view browser) {
+  return text::Format(
+      u"Schließen Sie bitte den Browser \"%s\"!\rDamit die Daten wiederhergestellt werden können, muss "
+      u"dieses Programm geschlossen sein.",
+      {std::u16string(browser)});
+}
 
 void RestoreBrowserElements(RestoreContext& run, RestoreArchive& archive) {
   RestoreFirefox(run, archive);

@@ -28,6 +28,12 @@ void MemoryFileSystem::LockAttributes(std::u16string_view path) {
   lockedAttributes_.insert(Key(path));
 }
 
+void MemoryFileSystem::SetLastWrite(std::u16string_view path, uint64_t fileTime) {
+  std::lock_guard lock(mutex_);
+  auto it = files_.find(Key(path));
+  if (it != files_.end()) it->second.lastWrite = fileTime;
+}
+
 void MemoryFileSystem::HoldOpen(std::u16string_view path) {
   std::lock_guard lock(mutex_);
   heldOpen_.insert(Key(path));

@@ -27,6 +27,8 @@ class MemoryFileSystem : public platform::FileSystem {
   std::string Content(std::u16string_view path) const;
   void DenyWrites(std::u16string_view folder);
   void LockAttributes(std::u16string_view path);
+  // The file's time of last writing (FILETIME), as a directory listing reports it.
+  void SetLastWrite(std::u16string_view path, uint64_t fileTime);
   void HoldOpen(std::u16string_view path);
   // Writes through streams fail with ERROR_DISK_FULL once the files of the drive ("D") would hold
   // more than capacity bytes.

@@ -24,6 +24,12 @@ std::u16string BelowDocuments(std::u16string_view line, std::u16string_view docu
 
 }  // namespace
 
+std::u16string ShownOwnFileName(std::u16string_view stored, std::u16string_view comment) {
+  const std::u16string folder = foundation::WithoutBackslash(
+      backup::DecodeCommentText(backup::ReadCommentValue(comment, u"UserPaths", u"MyDocsFolder")));
+  return BelowDocuments(stored, folder.substr(foundation::DrivePart(folder).size()));
+}
+
 OwnFiles ReadOwnFiles(archive::ZipReader& reader, std::u16string_view comment,
                       const platform::CodePage& codePage) {
   OwnFiles files;
@@ -39,11 +45,8 @@ OwnFiles ReadOwnFiles(archive::ZipReader& reader, std::u16string_view comment,
     files.outcome = OwnFilesRead::Encrypted;
     return files;
   }
-  const std::u16string folder = foundation::WithoutBackslash(
-      backup::DecodeCommentText(backup::ReadCommentValue(comment, u"UserPaths", u"MyDocsFolder")));
-  const std::u16string documents = folder.substr(foundation::DrivePart(folder).size());
   for (const std::u16string& line : backup::OwnFilesListNames(bytes, codePage))
-    files.names.push_back(BelowDocuments(line, documents));
+    files.names.push_back(ShownOwnFileName(line, comment));
   std::sort(files.names.begin(), files.names.end());
   files.outcome = OwnFilesRead::Read;
   return files;

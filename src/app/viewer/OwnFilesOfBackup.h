@@ -18,6 +18,10 @@ struct OwnFiles {
   std::vector<std::u16string> names;
 };
 
+// A name of the list as it is shown: one of a shadow copy cut to its part below the backed-up
+// Documents folder (comment: the archive comment converted from the code page).
+std::u16string ShownOwnFileName(std::u16string_view stored, std::u16string_view comment);
+
 // comment: the archive comment converted from the code page. Encrypted when the list is
 // encrypted and the reader's password does not open it. Other read errors throw ArchiveError.
 OwnFiles ReadOwnFiles(archive::ZipReader& reader, std::u16string_view comment,

@@ -1,0 +1,64 @@
+#pragma once
+// The restore wizard's display of its run: the run card's overview, status line, percentage and
+// report memo. Only the flow's own sources include this.
+
+#include <algorithm>
+
+#include "app/restorewizard/RestoreWizardFlow.h"
+
+namespace zn::app::restorewizard {
+
+// Shows the run on its card; KeepResponsive lets the form handle its messages.
+class RestoreWizardFlow::RunDisplay : public backup::RunObserver {
+ public:
+  explicit RunDisplay(RestoreWizardFlow& flow) : flow_(flow) {}
+
+  void Status(std::u16string_view text, backup::StatusColour colour) override {
+    flow_.state_.LblStatus = std::u16string(text);
+    flow_.state_.statusColour = colour;
+    flow_.view_.Refresh();
+  }
+  void ElementPicture(std::u16string_view key, int picture) override {
+    RunOverviewLine& line = LineOf(key);
+    line.picture = picture;
+    auto& overview = flow_.state_.overview;
+    flow_.state_.progressPosition =
+        static_cast<int>(std::count_if(overview.begin(), overview.end(), [](const RunOverviewLine& l) {
+          return l.picture >= 0 && l.picture != 9;
+        }));
+    flow_.view_.Refresh();
+  }
+  void ElementAbsent(std::u16string_view key, std::u16string_view text) override {
+    LineOf(key).absentText = std::u16string(text);
+  }
+  void ReportLine(std::u16string_view line) override {
+    flow_.state_.report.emplace_back(line);
+    flow_.view_.Refresh();
+  }
+  void Percentage(int percent) override {
+    flow_.state_.lblPercent = percent;
+    flow_.view_.Refresh();
+  }
+  void Notification(std::u16string_view text) override {
+    if (flow_.services_.notify) flow_.services_.notify(text);
+  }
+  bool KeepResponsive() override {
+    flow_.view_.ProcessMessages();
+    return false;
+  }
+  void OverviewScroll(int logicalPixels) override { flow_.state_.overviewScroll = logicalPixels; }
+
+ private:
+  RunOverviewLine& LineOf(std::u16string_view key) {
+    auto& overview = flow_.state_.overview;
+    for (RunOverviewLine& line : overview)
+      if (line.key == key) return line;
+    overview.push_back({std::u16string(key)});
+    flow_.state_.progressMax = static_cast<int>(overview.size());
+    return overview.back();
+  }
+
+  RestoreWizardFlow& flow_;
+};
+
+}  // namespace zn::app::restorewizard
