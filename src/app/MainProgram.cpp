@@ -15,8 +15,9 @@
 #include "app/TOutlookVersionDlg.h"
 #include "app/TPasswortEncryptDlg.h"
 #include "app/VersionLine.h"
-#include "app/viewer/ViewerWindow.h"
 #include "app/backupwizard/BackupWizard.h"
+#include "app/restorewizard/RestoreWizard.h"
+#include "app/viewer/ViewerWindow.h"
 #include "backup/UnattendedBackup.h"
 #include "foundation/MessageBox.h"
 #include "foundation/Paths.h"
@@ -25,6 +26,7 @@
 #include "foundation/WorkingFolders.h"
 #include "livecopy/LiveCopyClient.h"
 #include "outlook/ChosenVersion.h"
+#include "outlook/SyncPrograms.h"
 #include "platform/Processes.h"
 #include "text/Numbers.h"
 #include "ui/CommonDialogs.h"
@@ -81,6 +83,7 @@ MainCommands MainProgram::Commands() {
   commands.supportMail = [this] { Open(std::u16string(u"mailto:") + kSupportMail); };
   commands.backup = [this] { BackupCommand(); };
   commands.automate = [this] { AutomateCommand(); };
+  commands.restore = [this] { RestoreCommand(); };
   commands.showBackup = [this] { ShowBackupCommand(); };
   commands.help = [this] { Help(kMainHelpPage); };
   commands.about = [this] { About(); };
@@ -177,6 +180,44 @@ void MainProgram::RunWizard(const std::vector<outlook::TOutlookInstall>& install
       dpi_);
   backupWizard.Run();
   wizardOpen_ = false;
+}
+
+// The restore wizard stops the synchronisation programs itself before its run; the one it stopped
+// is started again once the wizard has closed.
+void MainProgram::RestoreCommand() {
+  if (wizardOpen_) return;
+  window_->StartTimer.SetEnabled(false);
+  runState_.stoppedSyncProgram = outlook::kNoSyncProgram;
+  outlook::SyncPrograms sync(platform_, *this, runState_);
+  restorewizard::RestoreWizardOpening opening;
+  bOutlookInstalled = outlook::GetOutlookVersionToUse(platform_, *this, installs_);
+  for (const outlook::TOutlookInstall& install : installs_) {
+    if (install.Version > 0 && text::IntText(install.Version) == outlook::ChosenOutlookVersion())
+      opening.outlook = install;
+  }
+  opening.buttonCaption = window_->BtnRestore.Caption();
+  opening.fullReport = start_.FullReport;
+  opening.windowsCode = WindowsCode();
+  restorewizard::RestoreWizardServices services;
+  services.stopSyncPrograms = [&sync] { sync.StopSyncPrograms(); };
+  services.startOutlook = [this](std::u16string_view parameters) {
+    ports_.launcher.Launch(u"open", u"outlook.exe", parameters, platform::kSwShowNormal);
+  };
+  services.notify = [this](std::u16string_view text) { Notify(text); };
+  restorewizard::RestoreWizardWindowServices windowServices;
+  windowServices.help = [this](std::u16string_view page) { Help(page); };
+  windowServices.open = [this](std::u16string_view address) { Open(address); };
+  windowServices.askPassword = [this](archive::ZipReader& reader) { return AskArchivePassword(reader); };
+  window_->Hide();
+  wizardOpen_ = true;
+  {
+    restorewizard::RestoreWizard restoreWizard(window_.get(), platform_, std::move(opening),
+                                               std::move(services), std::move(windowServices), dpi_);
+    restoreWizard.Run();
+  }
+  wizardOpen_ = false;
+  window_->Show();
+  sync.RestartStoppedSyncProgram();
 }
 
 // The start file is handed to the viewer and forgotten before the main window shows again: its

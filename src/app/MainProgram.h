@@ -82,6 +82,7 @@ class MainProgram : private outlook::VersionChoiceUi,
   void StartTimerFired();
   void BackupCommand();
   void AutomateCommand();
+  void RestoreCommand();
   void ShowBackupCommand();
   void RunWizard(const std::vector<outlook::TOutlookInstall>& installs);
   void Help(std::u16string_view page);

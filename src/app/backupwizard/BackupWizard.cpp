@@ -4,6 +4,7 @@
 
 #include "app/FolderCheck.h"
 #include "app/TDiskFreeDlg.h"
+#include "app/backupwizard/WizardRendering.h"
 #include "foundation/Paths.h"
 #include "foundation/SettingKeys.h"
 #include "foundation/SettingsStore.h"
@@ -24,12 +25,6 @@ void SetTextIfOther(ui::Edit& edit, std::u16string_view text) {
   if (edit.Text() != text) edit.SetText(text);
 }
 
-void Render(ui::Button& button, const ButtonState& state) {
-  button.SetCaption(state.caption);
-  button.SetEnabled(state.enabled);
-  button.SetVisible(state.visible);
-}
-
 ui::Color QualityColor(foundation::QualityColour colour) {
   switch (colour) {
     case foundation::QualityColour::Red:
@@ -40,27 +35,6 @@ ui::Color QualityColor(foundation::QualityColour colour) {
       return ui::kGreen;
   }
   return ui::kDefaultColor;
-}
-
-ui::Color StatusColor(backup::StatusColour colour) {
-  switch (colour) {
-    case backup::StatusColour::Success:
-      return ui::kGreen;
-    case backup::StatusColour::Failure:
-      return ui::kNoticeColor;
-    case backup::StatusColour::Normal:
-      break;
-  }
-  return ui::kDefaultColor;
-}
-
-// Rows of a list box made anew only when their texts changed, so that a tick keeps its row.
-template <typename Row, typename Text>
-bool SameTexts(const ui::ListBox& list, const std::vector<Row>& rows, Text text) {
-  if (list.Count() != static_cast<int>(rows.size())) return false;
-  for (int i = 0; i < list.Count(); ++i)
-    if (list.Item(i).text != text(rows[static_cast<size_t>(i)])) return false;
-  return true;
 }
 
 bool SameOffer(const ElementBox& a, const ElementBox& b) {
@@ -222,10 +196,10 @@ void BackupWizard::RenderWindowAndButtons(const WizardViewState& state) {
   if (form_.AutomationLook() != state.automationPicture) form_.SetAutomationLook(state.automationPicture);
   if (form_.CardPanel.ActiveCardIndex() != CardIndex(state.card))
     form_.CardPanel.SetActiveCard(CardIndex(state.card));
-  Render(form_.BtnBack, state.BtnBack);
-  Render(form_.BtnNext, state.BtnNext);
-  Render(form_.BtnCancel, state.BtnCancel);
-  Render(form_.btnPrint, state.btnPrint);
+  RenderButton(form_.BtnBack, state.BtnBack);
+  RenderButton(form_.BtnNext, state.BtnNext);
+  RenderButton(form_.BtnCancel, state.BtnCancel);
+  RenderButton(form_.btnPrint, state.btnPrint);
 }
 
 void BackupWizard::RenderStartAndProfile(const WizardViewState& state) {
@@ -297,34 +271,10 @@ void BackupWizard::RenderOwnFilesAndEnd(const WizardViewState& state) {
 
 void BackupWizard::RenderRun(const WizardViewState& state) {
   WizardBackupCard& run = form_.CardBackup;
-  std::vector<std::u16string> keys;
-  for (const OverviewLine& line : state.overview) keys.push_back(line.key);
-  if (keys != overviewKeys_) {
-    for (const OverviewBox::Line& line : run.Overview.Lines)
-      run.Overview.ShowLine(line.definition.statusKey, false);
-    for (const std::u16string& key : keys) run.Overview.ShowLine(key, true);
+  if (RenderOverview(run.Overview, state.overview, overviewKeys_, overviewPictures_)) {
     // The Chromium-based Edge saves more than favourites; its line says so as its box does.
     for (const ElementBox& box : state.elements)
       if (box.checkBox == u"CBSave35") run.Overview.SetCaption(u"Edge", box.caption);
-    run.Overview.ClearPictures();
-    overviewPictures_.assign(keys.size(), -1);
-    overviewKeys_ = keys;
-  }
-  for (size_t i = 0; i < state.overview.size(); ++i) {
-    const OverviewLine& line = state.overview[i];
-    // A missing source shows its text in place of the caption, without picture.
-    constexpr int kAbsentTextShown = -2;
-    if (!line.absentText.empty()) {
-      if (overviewPictures_[i] != kAbsentTextShown) {
-        run.Overview.SetPicture(line.key, -1);
-        run.Overview.SetCaption(line.key, line.absentText);
-      }
-      overviewPictures_[i] = kAbsentTextShown;
-    } else {
-      if (overviewPictures_[i] != line.picture) run.Overview.SetPicture(line.key, line.picture);
-      overviewPictures_[i] = line.picture;
-    }
-    if (OverviewBox::Line* shown = run.Overview.Find(line.key)) shown->caption.SetEnabled(line.enabled);
   }
   run.LblStatus.SetCaption(state.LblStatus);
   run.LblStatus.SetTextColor(StatusColor(state.statusColour));
