@@ -14,6 +14,8 @@
 #include "app/TOutlookVersionDlg.h"
 #include "app/TPasswortEncryptDlg.h"
 #include "app/backupwizard/WizardMessages.h"
+#include "app/restorewizard/RestoreWizardCard.h"
+#include "app/restorewizard/RestoreWizardMessages.h"
 #include "archive/ZipWriter.h"
 #include "backup/FreeSpaceCheck.h"
 #include "foundation/RegistryHelpers.h"
@@ -181,11 +183,14 @@ TEST_F(MainWindowTest, FullReportSwitchShowsItsNoticeOnlyAsFirstArgument) {
 TEST_F(MainWindowTest, CommandsWithoutTheirDialogsLeaveNoButtonOrEntry) {
   settings_.WriteSettingString(keys::kStyle, u"Windows");  // classic menu bar
   Start({});
-  for (const char16_t* button : {u"BtnSave", u"BtnAuto"}) EXPECT_TRUE(driver_->IsVisible(button));
-  for (const char16_t* button : {u"BtnRestore", u"BtnExtract"}) EXPECT_FALSE(driver_->IsVisible(button));
+  for (const char16_t* shown : {u"BtnSave", u"BtnAuto", u"BtnRestore", u"LblRestoreInfo"})
+    EXPECT_TRUE(driver_->IsVisible(shown));
+  EXPECT_FALSE(driver_->IsVisible(u"BtnExtract"));
+  EXPECT_EQ(driver_->Caption(u"BtnRestore"), u"Daten &wiederherstellen");
   EXPECT_EQ(driver_->MenuText(u"MnuSave"), u"Daten &sichern...\tF5");
   EXPECT_TRUE(driver_->Has(u"MnuAuto"));
-  EXPECT_FALSE(driver_->Has(u"MnuRestore"));
+  EXPECT_EQ(driver_->MenuText(u"MnuRestore"), u"Daten &wiederherstellen...\tF6");
+  EXPECT_FALSE(driver_->Has(u"MnuExtract"));
   EXPECT_EQ(driver_->MenuText(u"MnuShow"), u"Backupinhalt an&zeigen...\tF7");
   EXPECT_EQ(driver_->MenuText(u"MnuHelpPage"), u"Hilfe\tF1");
 }
@@ -219,6 +224,33 @@ TEST_F(MainWindowTest, BackupCommandOpensTheWizardAndComesBack) {
       fake_.prompter.shown()[1].text,
       u"Die Sicherung der Daten wurde noch nicht vollständig angelegt.\r\n\r\nSind Sie sicher, dass Sie den "
       u"Assistenten beenden möchten?");
+}
+
+// F6 opens the restore wizard with the main window hidden; F5 does nothing while it is open, and
+// leaving it before a restore asks first and brings the main window back.
+TEST_F(MainWindowTest, RestoreCommandOpensTheRestoreWizardAndComesBack) {
+  settings_.WriteSettingString(keys::kStyle, u"Windows");
+  Start({});
+  ui::DialogAnswers answers;
+  bool mainWindowHidden = false;
+  std::u16string title;
+  answers.Form(u"TWizard2Dlg", [&](ui::UiDriver& wizard) {
+    mainWindowHidden = !IsWindowVisible(program_->Window().Handle());
+    title = wizard.Caption(u"LblHeader");
+    wizard.PressKeys(u"F5");
+    fake_.prompter.Answer(IDYES);
+    wizard.Click(u"btnCancel");
+  });
+  driver_->PressKeys(u"F6");
+  EXPECT_EQ(answers.Pending(), 0u);
+  EXPECT_TRUE(answers.Problems().empty());
+  ASSERT_EQ(answers.Seen().size(), 1u);  // no backup wizard came up over it
+  EXPECT_EQ(answers.Seen()[0].name, u"TWizard2Dlg");
+  EXPECT_TRUE(mainWindowHidden);
+  EXPECT_EQ(title, restorewizard::CardTitle(restorewizard::RestoreWizardCard::CardStart));
+  EXPECT_TRUE(IsWindowVisible(program_->Window().Handle()));
+  ASSERT_FALSE(fake_.prompter.shown().empty());
+  EXPECT_EQ(fake_.prompter.shown().back().text, restorewizard::messages::kCloseUnfinished);
 }
 
 TEST_F(MainWindowTest, WaitWindowSitsOnTheBackupButtonAndBlocksTheMainWindow) {
