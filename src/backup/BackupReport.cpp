@@ -11,13 +11,25 @@ void BackupReport::AddFull(std::u16string_view line) {
   if (fullReport_) fullLines_.emplace_back(line);
 }
 
-std::u16string BackupReport::Text() const {
+namespace {
+
+std::u16string Joined(const std::vector<std::u16string>& lines) {
   std::u16string text;
-  for (const auto& line : lines_) {
+  for (const auto& line : lines) {
     text += line;
     text += u"\r\n";
   }
   return text;
+}
+
+}  // namespace
+
+std::u16string BackupReport::Text() const {
+  return Joined(lines_);
+}
+
+std::u16string BackupReport::FullReportText() const {
+  return Joined(fullLines_);
 }
 
 }  // namespace zn::backup

@@ -28,6 +28,8 @@ class BackupReport {
   const std::vector<std::u16string>& FullReportLines() const { return fullLines_; }
   // The memo's text: lines joined by CR LF, a CR LF after the last one.
   std::u16string Text() const;
+  // The full report's lines, joined the same way.
+  std::u16string FullReportText() const;
 
  private:
   RunObserver& observer_;

@@ -75,10 +75,8 @@ void PlaceAndRotate(AfterRunContext& run) {
 
 void SaveFullReport(AfterRunContext& run) {
   if (!run.report.FullReport()) return;
-  std::u16string text;
-  for (const auto& line : run.report.FullReportLines()) text += line + u"\r\n";
   run.platform.files.WriteAll(run.state.backupFolder + u"FullReport_" + run.state.Datum + u".log",
-                              text::Utf16FileBytes(text));
+                              text::Utf16FileBytes(run.report.FullReportText()));
 }
 
 // The closing lines, the report file and where it goes.

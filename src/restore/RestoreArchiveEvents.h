@@ -19,6 +19,11 @@ class RestoreArchiveEvents : public archive::ArchiveEvents {
   // Called with every progress event, so that the run's timers (the log timer) keep going.
   void SetTick(std::function<void()> tick) { tick_ = std::move(tick); }
   bool Cancelled() const { return cancelled_; }
+  // Between steps: lets the window handle its messages; false once the user has cancelled.
+  bool Going() {
+    if (!cancelled_ && run_.observer.KeepResponsive()) cancelled_ = true;
+    return !cancelled_;
+  }
 
   bool OnProgress(const archive::Progress& progress) override;
   archive::FailureAnswer OnFileFailure(const archive::ArchiveError& error) override;

@@ -111,9 +111,9 @@ bool RestoreRun::RunRestore() {
   if (s.mode == RestoreMode::ProfileImage && !s.RegTreeToUse.empty()) ImportProfileImage(run_, archive);
   const bool dataFiles =
       std::any_of(s.dataFiles.begin(), s.dataFiles.end(), [](const auto& f) { return f.ticked; });
-  if (dataFiles && !events.Cancelled()) RestoreDataFiles(run_, archive, staged);
+  if (dataFiles && events.Going()) RestoreDataFiles(run_, archive, staged);
 
-  if (!events.Cancelled() && archive.ReopenBackup() && archive.UseInnerArchive(backup::kPrefsArchive)) {
+  if (events.Going() && archive.ReopenBackup() && archive.UseInnerArchive(backup::kPrefsArchive)) {
     run_.observer.OverviewScroll(kScrollOutlook);
     if (s.Chosen(u"Pop3")) {
       run_.Picture(u"Pop3", 9);
@@ -122,21 +122,21 @@ bool RestoreRun::RunRestore() {
     }
     RestoreOutlookElements(run_, archive, s.PSTFilesCorrectInstalled || !dataFiles);
     run_.observer.OverviewScroll(kScrollOptions);
-    if (!events.Cancelled()) RestoreOutlookOptions(run_, archive);
-    if (!events.Cancelled() && s.Chosen(u"OptJunk")) {
+    if (events.Going()) RestoreOutlookOptions(run_, archive);
+    if (events.Going() && s.Chosen(u"OptJunk")) {
       run_.Picture(u"OptJunk", 9);
       report.Separator();
       RestoreJunkMailSettings(run_, archive);
     }
     run_.observer.OverviewScroll(kScrollOffice);
-    if (!events.Cancelled()) RestoreOfficeElements(run_, archive);
+    if (events.Going()) RestoreOfficeElements(run_, archive);
     run_.observer.OverviewScroll(kScrollBrowsers);
-    if (!events.Cancelled()) RestoreBrowserElements(run_, archive);
+    if (events.Going()) RestoreBrowserElements(run_, archive);
   }
   run_.observer.OverviewScroll(kScrollFavorites);
-  if (!events.Cancelled()) RestoreFavorites(run_, archive);
+  if (events.Going()) RestoreFavorites(run_, archive);
   run_.observer.OverviewScroll(kScrollEnd);
-  if (!events.Cancelled()) RestoreOwnFiles(run_, archive);
+  if (events.Going()) RestoreOwnFiles(run_, archive);
 
   cancelled_ = events.Cancelled();
   if (cancelled_) report.Add(u"* ABBRUCH DER WIEDERHERSTELLUNG DURCH BENUTZER! *");
@@ -149,9 +149,15 @@ bool RestoreRun::RunRestore() {
 
 std::u16string SaveRestoreLog(platform::Platform& platform, const RestoreSession& session,
                               const backup::BackupReport& report) {
-  const std::u16string name =
-      backup::ArchiveBaseName(session.ZNUFiles.ProfilName) + u"_Restore_" + session.strRestoreDate + u".log";
-  const std::string bytes = text::Utf16FileBytes(report.Text());
+  return SaveBesideBackup(
+      platform, session,
+      backup::ArchiveBaseName(session.ZNUFiles.ProfilName) + u"_Restore_" + session.strRestoreDate + u".log",
+      report.Text());
+}
+
+std::u16string SaveBesideBackup(platform::Platform& platform, const RestoreSession& session,
+                                const std::u16string& name, std::u16string_view text) {
+  const std::string bytes = text::Utf16FileBytes(text);
   for (const std::u16string* folder : {&session.BackupPath, &session.ZNTempDir}) {
     if (folder->empty()) continue;
     if (platform.files.WriteAll(*folder + name, bytes) == 0) return *folder + name;

@@ -47,5 +47,8 @@ class RestoreRun {
 // it. Its path, empty when neither took it.
 std::u16string SaveRestoreLog(platform::Platform& platform, const RestoreSession& session,
                               const backup::BackupReport& report);
+// Any text saved that way under that name ("FullReport_<stamp>.log").
+std::u16string SaveBesideBackup(platform::Platform& platform, const RestoreSession& session,
+                                const std::u16string& name, std::u16string_view text);
 
 }  // namespace zn::restore

@@ -31,6 +31,7 @@
 #include "support/MovedShellFolders.h"
 #include "support/Printing.h"
 #include "support/TempFolder.h"
+#include "support/WatchedStreams.h"
 #include "text/Case.h"
 #include "text/Numbers.h"
 #include "text/Utf.h"
@@ -40,32 +41,6 @@
 
 namespace zn::app::wizard {
 namespace {
-
-// The real file streams; the first file created below a watched folder first calls a hook, so that
-// a test can act at a known moment of the run: when it starts writing the archive.
-class WatchedStreams : public platform::FileStreams {
- public:
-  explicit WatchedStreams(platform::FileStreams& real) : real_(real) {}
-  void WatchOnce(std::u16string folder, std::function<void()> hook) {
-    folder_ = std::move(folder);
-    hook_ = std::move(hook);
-  }
-  std::unique_ptr<platform::FileStream> OpenRead(std::u16string_view path, uint32_t& error) override {
-    return real_.OpenRead(path, error);
-  }
-  std::unique_ptr<platform::FileStream> Create(std::u16string_view path, uint32_t& error) override {
-    if (hook_ && text::StartsWithNoCase(path, folder_)) std::exchange(hook_, nullptr)();
-    return real_.Create(path, error);
-  }
-  std::unique_ptr<platform::FileStream> OpenUpdate(std::u16string_view path, uint32_t& error) override {
-    return real_.OpenUpdate(path, error);
-  }
-
- private:
-  platform::FileStreams& real_;
-  std::u16string folder_;
-  std::function<void()> hook_;
-};
 
 class RecordingHints : public backup::HintDisplay {
  public:
@@ -91,24 +66,6 @@ class LiftedShell : public platform::Shell {
  private:
   platform::Shell& real_;
   const test::RegistrySandbox& sandbox_;
-};
-
-// A program started for a test (a stand-in), ended with the test.
-class StartedProgram {
- public:
-  StartedProgram(platform::Platform& platform, const std::u16string& commandLine) : platform_(platform) {
-    if (platform_.processes.Run(commandLine, platform::kSwHide, false, &id_) < 0) id_ = 0;
-  }
-  ~StartedProgram() {
-    if (!id_) return;
-    platform_.processControl.Terminate(id_);
-    platform_.processControl.WaitForExit(id_, 10000);
-  }
-  bool Started() const { return id_ != 0; }
-
- private:
-  platform::Platform& platform_;
-  uint32_t id_ = 0;
 };
 
 // Where the archive of the interactive run is left for 7-Zip, which ctest runs on it afterwards
@@ -197,7 +154,7 @@ class BackupWizardTest : public testing::Test {
                                     {platform::ShellFolder::Desktop, u"Desktop"},
                                     {platform::ShellFolder::Favorites, u"Favoriten"},
                                     {platform::ShellFolder::Temp, u"Temp"}}};
-  WatchedStreams streams_{adapters_.streams};
+  test::WatchedStreams streams_{adapters_.streams};
   test::SandboxedDpapi dpapi_{sandbox_};
   LiftedShell shell_{adapters_.shell, sandbox_};
   platform::Platform platform_ = platform::Overridden(
@@ -481,7 +438,7 @@ TEST_F(BackupWizardTest, OneClickBackupAsksToCloseWordFirst) {
   // Word: the Outlook stand-in under Word's program name.
   ASSERT_EQ(platform_.files.MakeFolders(tmp_ / u"Office"), 0u);
   ASSERT_TRUE(platform_.files.CopyTo(test::OutlookDouble(16), tmp_ / u"Office\\WINWORD.EXE", true));
-  StartedProgram word(platform_, test::Quoted(tmp_ / u"Office\\WINWORD.EXE"));
+  test::StartedProgram word(platform_, test::Quoted(tmp_ / u"Office\\WINWORD.EXE"));
   ASSERT_TRUE(word.Started());
   ASSERT_TRUE(
       test::WaitFor([&] { return outlook::IsProcessRunning(platform_.processControl, u"winword.exe"); }));
@@ -521,7 +478,7 @@ TEST_F(BackupWizardTest, ALiveCopyServiceOfTheOtherBitnessOffersItsDownloadPage)
                    test::Quoted(service) + u" /service");
   foundation::SettingsStore(platform_).WriteSettingBool(foundation::keys::kNoOutlookControl, true);
   ASSERT_FALSE(WaitNamedPipeW(L"\\\\.\\pipe\\PipeLVC", 0)) << "a stand-in of an earlier test still serves";
-  StartedProgram lvc(platform_, test::Quoted(service) + u" /bits:32");
+  test::StartedProgram lvc(platform_, test::Quoted(service) + u" /bits:32");
   ASSERT_TRUE(lvc.Started());
   ASSERT_TRUE(test::WaitFor([] { return WaitNamedPipeW(L"\\\\.\\pipe\\PipeLVC", 0) != FALSE; }));
   platform::Win32NamedPipes pipes;

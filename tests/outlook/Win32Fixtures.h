@@ -11,6 +11,7 @@
 
 #include "ProfileFixture.h"
 #include "platform/Dpapi.h"
+#include "platform/Platform.h"
 #include "platform/Registry.h"
 #include "platform/System.h"
 #include "support/RegistrySandbox.h"
@@ -80,6 +81,26 @@ class SandboxedDpapi : public platform::Dpapi {
 
  private:
   const RegistrySandbox& sandbox_;
+};
+
+// A program started for a test (a stand-in), ended with the test.
+class StartedProgram {
+ public:
+  StartedProgram(platform::Platform& platform, const std::u16string& commandLine) : platform_(platform) {
+    if (platform_.processes.Run(commandLine, platform::kSwHide, false, &id_) < 0) id_ = 0;
+  }
+  ~StartedProgram() {
+    if (!id_) return;
+    platform_.processControl.Terminate(id_);
+    platform_.processControl.WaitForExit(id_, 10000);
+  }
+  StartedProgram(const StartedProgram&) = delete;
+  StartedProgram& operator=(const StartedProgram&) = delete;
+  bool Started() const { return id_ != 0; }
+
+ private:
+  platform::Platform& platform_;
+  uint32_t id_ = 0;
 };
 
 inline bool WaitFor(const std::function<bool()>& done, int milliseconds = 15000) {

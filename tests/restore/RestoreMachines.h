@@ -39,12 +39,20 @@ class ScriptedFolders : public FolderChooser {
   std::u16string ChooseFolder(std::u16string_view title, std::u16string_view) override;
 };
 
+// Cancels as a user would: at once, when an archive entry ending so is being extracted, or when an
+// element has come to its end.
 class CancellingObserver : public backup::RunObserver {
  public:
   bool cancel = false;
+  std::u16string cancelDuring;  // the end of an entry's name
+  std::u16string cancelAfter;   // the status key of an element
   std::map<std::u16string, int> pictures;
   void ElementPicture(std::u16string_view key, int picture) override {
     pictures[std::u16string(key)] = picture;
+    if (key == cancelAfter && picture != 9) cancel = true;
+  }
+  void ArchiveProgress(std::u16string_view name, uint64_t, uint64_t) override {
+    if (!cancelDuring.empty() && name.ends_with(cancelDuring)) cancel = true;
   }
   bool KeepResponsive() override { return cancel; }
 };

@@ -131,7 +131,7 @@ TEST(RestoreRun, AFailedDataFileLeavesTheOldOneAsItWas) {
     target.fake.files.AddFile(kNewPst, "Bernds alte Post");
     target.Prepare(Backup());
     if (fault == Fault::DiskFull) target.fake.files.LimitDrive(u'D', Backup().size() + 150000);
-    if (fault == Fault::Cancel) target.observer.cancel = true;
+    if (fault == Fault::Cancel) target.observer.cancelDuring = u".pst";
     if (fault == Fault::NoRoom) target.fake.volumes.drives[u'D'].freeBytes = 200000;
     RestoreRun run(target.fake.platform, target.session, target.report, target.observer, target.folders);
     const bool ran = run.RunRestore();
@@ -148,6 +148,24 @@ TEST(RestoreRun, AFailedDataFileLeavesTheOldOneAsItWas) {
       EXPECT_EQ(target.observer.pictures[u"DataFiles"], 0);
     }
   }
+}
+
+// A cancel once the data files are back: they stay, the elements after them are left as they were,
+// and the report says why.
+TEST(RestoreRun, ACancelBetweenElementsLeavesTheRestUntouched) {
+  TargetMachine target;
+  target.Prepare(Backup());
+  target.observer.cancelAfter = u"DataFiles";
+  RestoreRun run(target.fake.platform, target.session, target.report, target.observer, target.folders);
+  ASSERT_TRUE(run.RunRestore());
+  EXPECT_TRUE(run.Cancelled());
+  EXPECT_EQ(target.observer.pictures[u"DataFiles"], 1);
+  EXPECT_TRUE(target.fake.files.Content(kNewPst) == std::string(300000, 'p'));
+  for (const char16_t* key : {u"Pop3", u"Signaturen", u"OptEMail", u"OwnFiles"})
+    EXPECT_FALSE(target.observer.pictures.contains(key)) << zn::test::PrintToString(key);
+  EXPECT_FALSE(target.fake.files.FileExists(std::u16string(kRoaming) + u"Signatures\\Anna.htm"));
+  EXPECT_TRUE(target.Reported(u"* ABBRUCH DER WIEDERHERSTELLUNG DURCH BENUTZER! *"));
+  EXPECT_EQ(target.fake.registry.OpenKey(RegRoot::CurrentUser, kStagingRoot, platform::kKeyRead), nullptr);
 }
 
 TEST(RestoreRun, AWrongPasswordChangesNothing) {

@@ -55,7 +55,7 @@ void RestoreWizard::Wire() {
   form_.onCloseQuery = [this] { return flow_.FormCloseQuery(); };
   form_.btnNext.onClick = [this] { flow_.BtnNextClick(); };
   form_.btnBack.onClick = [this] { flow_.BtnBackClick(); };
-  form_.btnCancel.onClick = [this] { form_.Close(); };
+  form_.btnCancel.onClick = [this] { flow_.BtnCancelClick(); };
   form_.btnHelp.onClick = [this] { flow_.BtnHelpClick(); };
 
   RestoreStartCard& start = form_.CardStart;

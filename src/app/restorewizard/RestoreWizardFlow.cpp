@@ -238,8 +238,22 @@ void RestoreWizardFlow::ChooseMode(RestoreWizardMode mode) {
 
 // Closing.
 
+void RestoreWizardFlow::BtnCancelClick() {
+  if (!running_) {
+    view_.CloseWizard();
+    return;
+  }
+  if (stopRequested_ || !Ask(msg::kCloseUnfinished)) return;
+  stopRequested_ = true;
+  state_.BtnCancel.enabled = false;
+  view_.Refresh();
+}
+
 bool RestoreWizardFlow::FormCloseQuery() {
-  if (running_) return false;
+  if (running_) {
+    BtnCancelClick();
+    return false;
+  }
   if (state_.card < RestoreWizardCard::CardRestore && !runDone_ &&
       ShowMessage(msg::kCloseUnfinished, foundation::kMsgConfirmation, foundation::kBtnYesNo) !=
           platform::kIdYes)

@@ -62,6 +62,9 @@ class RestoreWizardFlow {
   void BtnNextClick();
   void BtnBackClick();
   void BtnHelpClick();
+  // During the run: asks, and a yes stops the run and closes the wizard once it has stopped.
+  // Otherwise it closes the wizard.
+  void BtnCancelClick();
 
   // "0 Art der Wiederherstellung".
   void BtnProfileImageClick();    // "Outlook-&Profil 1:1 wiederherstellen"
@@ -131,6 +134,7 @@ class RestoreWizardFlow {
   // The run (RestoreWizardFlowRun.cpp).
   void StartRun();
   void FillSession();
+  void SaveLogs(std::u16string_view fullReportStamp);
   void AfterRun();
   void AskForAccountPasswords();
 
@@ -171,6 +175,7 @@ class RestoreWizardFlow {
   std::unique_ptr<RunDisplay> display_;
   std::unique_ptr<backup::BackupReport> report_;
   bool running_ = false;
+  bool stopRequested_ = false;
   bool runDone_ = false;
 };
 

@@ -5,6 +5,7 @@
 #include "app/restorewizard/RestoreWizardFlow.h"
 #include "app/restorewizard/RestoreWizardMessages.h"
 #include "app/restorewizard/RestoreWizardRunDisplay.h"
+#include "backup/BackupArchive.h"
 #include "foundation/MessageBox.h"
 #include "restore/AccountPasswordRestore.h"
 #include "restore/RestoreRun.h"
@@ -51,7 +52,7 @@ void RestoreWizardFlow::StartRun() {
   FillSession();
   running_ = true;
   state_.busy = true;
-  state_.BtnBack.enabled = state_.BtnNext.enabled = state_.BtnCancel.enabled = false;
+  state_.BtnBack.enabled = state_.BtnNext.enabled = false;
   // The overview shows the lines of what will run, in the order of the comment.
   state_.overview.clear();
   if (std::any_of(session_.dataFiles.begin(), session_.dataFiles.end(),
@@ -68,13 +69,25 @@ void RestoreWizardFlow::StartRun() {
   display_ = std::make_unique<RunDisplay>(*this);
   report_ = std::make_unique<backup::BackupReport>(*display_, opening_.fullReport);
   restore::RestoreHooks hooks;
-  hooks.saveLog = [this] { restore::SaveRestoreLog(platform_, session_, *report_); };
+  hooks.saveLog = [this] { SaveLogs(u"TimerTemp"); };
   restore::RestoreRun run(platform_, session_, *report_, *display_, view_, std::move(hooks));
   run.RunRestore();
   running_ = false;
-  restore::SaveRestoreLog(platform_, session_, *report_);
+  SaveLogs(backup::ArchiveStamp(platform_.locale.Now()));
+  if (stopRequested_) {
+    runDone_ = true;
+    view_.CloseWizard();
+    return;
+  }
   if (!run.Shortages().empty()) view_.ShowDataFileSpace(run.Shortages());
   AfterRun();
+}
+
+void RestoreWizardFlow::SaveLogs(std::u16string_view fullReportStamp) {
+  restore::SaveRestoreLog(platform_, session_, *report_);
+  if (report_->FullReport())
+    restore::SaveBesideBackup(platform_, session_, u"FullReport_" + std::u16string(fullReportStamp) + u".log",
+                              report_->FullReportText());
 }
 
 void RestoreWizardFlow::AfterRun() {

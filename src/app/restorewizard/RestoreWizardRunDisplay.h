@@ -8,7 +8,8 @@
 
 namespace zn::app::restorewizard {
 
-// Shows the run on its card; KeepResponsive lets the form handle its messages.
+// Shows the run on its card; KeepResponsive lets the form handle its messages, among them a click
+// on Cancel.
 class RestoreWizardFlow::RunDisplay : public backup::RunObserver {
  public:
   explicit RunDisplay(RestoreWizardFlow& flow) : flow_(flow) {}
@@ -44,7 +45,7 @@ class RestoreWizardFlow::RunDisplay : public backup::RunObserver {
   }
   bool KeepResponsive() override {
     flow_.view_.ProcessMessages();
-    return false;
+    return flow_.stopRequested_;
   }
   void OverviewScroll(int logicalPixels) override { flow_.state_.overviewScroll = logicalPixels; }
 

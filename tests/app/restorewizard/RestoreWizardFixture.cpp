@@ -54,8 +54,9 @@ void RestoreWizardFixture::PutBackup(std::u16string_view name, const std::string
   fake.files.SetLastWrite(path, fileTime);
 }
 
-RestoreWizardFlow& RestoreWizardFixture::Open(int outlookVersion) {
+RestoreWizardFlow& RestoreWizardFixture::Open(int outlookVersion, bool fullReport) {
   RestoreWizardOpening opening;
+  opening.fullReport = fullReport;
   opening.buttonCaption = u"Daten &wiederherstellen ";
   if (outlookVersion > 0)
     opening.outlook = {outlookVersion, 1, u"Outlook ab 2016", u"Outlook ab 2016 (64 Bit)",

@@ -4,6 +4,7 @@
 // and a form that records what the flow asks of it.
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,10 +28,13 @@ class RecordingView : public RestoreWizardView {
   std::vector<std::vector<restore::SpaceShortage>> shortages;
   std::vector<std::u16string> passwordWindows, helpPages, addresses;
   bool closed = false;
+  std::function<void()> userMeanwhile;  // what the user does while the window handles its messages
 
   void Refresh() override { ++refreshes; }
   void FocusControl(std::u16string_view name) override { focus.emplace_back(name); }
-  void ProcessMessages() override {}
+  void ProcessMessages() override {
+    if (userMeanwhile) userMeanwhile();
+  }
   void CloseWizard() override { closed = flow->FormCloseQuery(); }
   PasswordAnswer AskPassword(archive::ZipReader& reader) override;
   std::optional<std::u16string> AskBackupFile(std::u16string_view, std::u16string_view) override;
@@ -63,7 +67,7 @@ struct RestoreWizardFixture {
   void PutBackup(std::u16string_view name, const std::string& bytes, uint64_t fileTime = 1);
 
   // Opens the wizard as the main window does; outlookVersion 0: no Outlook on this computer.
-  RestoreWizardFlow& Open(int outlookVersion = 16);
+  RestoreWizardFlow& Open(int outlookVersion = 16, bool fullReport = false);
   const RestoreWizardViewState& State() const { return flow->State(); }
   const ElementLine& LineOf(std::u16string_view key) const;
   // Next until the card is reached (the password is given on the way); throws when a card stays.

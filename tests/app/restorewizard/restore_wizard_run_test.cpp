@@ -8,6 +8,7 @@
 #include "platform/Prompter.h"
 #include "restore/ProfileStaging.h"
 #include "support/Printing.h"
+#include "text/Utf.h"
 
 namespace zn::app::restorewizard {
 namespace {
@@ -91,6 +92,46 @@ TEST(RestoreWizardRun, SelectiveRestorePutsTheChosenDataBack) {
   f.view.CloseWizard();
   EXPECT_TRUE(f.view.closed);
   EXPECT_EQ(f.Messages().size(), messages);
+}
+
+// Cancel while the data file is written: a "No" lets the run go on, a "Yes" stops it; the half
+// written file is gone, the elements after it stay away, the log says so, and the wizard closes
+// without asking again and without starting Outlook.
+TEST(RestoreWizardRun, CancelDuringTheRunStopsItAndClosesTheWizard) {
+  RestoreWizardFixture f;
+  f.PutBackup(u"Büro", RestoreWizardFixture::AnnasBackup());
+  f.Open(16, true);
+  f.ToCard(RestoreWizardCard::CardEndAuswahl);
+  int clicks = 0;
+  bool cancelWhileRunning = false;
+  f.view.userMeanwhile = [&] {
+    const auto& overview = f.State().overview;
+    const bool writingDataFiles =
+        !overview.empty() && overview[0].key == u"DataFiles" && overview[0].picture == 9;
+    if (!writingDataFiles || clicks == 2) return;
+    cancelWhileRunning = f.State().BtnCancel.enabled;
+    f.fake.prompter.Answer(++clicks == 1 ? platform::kIdNo : platform::kIdYes);
+    f.flow->BtnCancelClick();
+  };
+  f.flow->BtnNextClick();
+
+  EXPECT_EQ(clicks, 2);
+  EXPECT_TRUE(cancelWhileRunning);
+  EXPECT_TRUE(f.view.closed);
+  EXPECT_EQ(f.Messages(), (std::vector<std::u16string>{msg::kCloseUnfinished, msg::kCloseUnfinished}));
+  EXPECT_FALSE(f.fake.files.FileExists(kNewPst));
+  EXPECT_FALSE(f.fake.files.FileExists(std::u16string(kRoaming) + u"Signatures\\Anna.htm"));
+  EXPECT_TRUE(f.outlookStarts.empty());
+  const auto logs = f.fake.files.List(kBackupFolder, u"Büro_Restore_*.log");
+  ASSERT_EQ(logs.size(), 1u);
+  const std::string log = f.fake.files.Content(std::u16string(kBackupFolder) + logs[0].name);
+  EXPECT_NE(text::FromUtf16Le(log.substr(text::kUtf16LeBom.size()))
+                .find(u"* ABBRUCH DER WIEDERHERSTELLUNG DURCH BENUTZER! *"),
+            std::u16string::npos);
+  EXPECT_EQ(f.fake.files.List(kBackupFolder, u"FullReport_2*.log").size(), 1u);
+  EXPECT_EQ(
+      f.fake.registry.OpenKey(platform::RegRoot::CurrentUser, restore::kStagingRoot, platform::kKeyRead),
+      nullptr);
 }
 
 TEST(RestoreWizardRun, OutlookStartedMeanwhileKeepsTheSummary) {
