@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/RunOverview.h"
 #include "app/backupwizard/OverviewBox.h"
 #include "backup/RunObserver.h"
 #include "ui/Button.h"
@@ -30,38 +31,10 @@ bool SameTexts(const ui::ListBox& list, const std::vector<Row>& rows, Text text)
   return true;
 }
 
-// The run overview's lines (key, picture, enabled, absentText): the lines of the keys shown, each
-// with its picture, a missing source with its text in place of the caption. keys and pictures
-// keep what is shown between calls. Returns true when the set of lines changed.
-template <typename Line>
-bool RenderOverview(OverviewBox& overview, const std::vector<Line>& lines, std::vector<std::u16string>& keys,
-                    std::vector<int>& pictures) {
-  std::vector<std::u16string> wanted;
-  for (const Line& line : lines) wanted.push_back(line.key);
-  const bool changed = wanted != keys;
-  if (changed) {
-    for (const OverviewBox::Line& line : overview.Lines) overview.ShowLine(line.definition.statusKey, false);
-    for (const std::u16string& key : wanted) overview.ShowLine(key, true);
-    overview.ClearPictures();
-    pictures.assign(wanted.size(), -1);
-    keys = std::move(wanted);
-  }
-  constexpr int kAbsentTextShown = -2;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const Line& line = lines[i];
-    if (!line.absentText.empty()) {
-      if (pictures[i] != kAbsentTextShown) {
-        overview.SetPicture(line.key, -1);
-        overview.SetCaption(line.key, line.absentText);
-      }
-      pictures[i] = kAbsentTextShown;
-    } else {
-      if (pictures[i] != line.picture) overview.SetPicture(line.key, line.picture);
-      pictures[i] = line.picture;
-    }
-    if (OverviewBox::Line* shown = overview.Find(line.key)) shown->caption.SetEnabled(line.enabled);
-  }
-  return changed;
-}
+// The run overview's lines: the lines of the keys shown, each with its picture, a missing source
+// with its text in place of the caption. keys and pictures keep what is shown between calls.
+// Returns true when the set of lines changed.
+bool RenderOverview(OverviewBox& overview, const std::vector<RunOverviewLine>& lines,
+                    std::vector<std::u16string>& keys, std::vector<int>& pictures);
 
 }  // namespace zn::app::wizard

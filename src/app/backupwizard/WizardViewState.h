@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/RunOverview.h"
 #include "app/backupwizard/TaskCardInput.h"
 #include "app/backupwizard/WizardCard.h"
 #include "backup/RunObserver.h"
@@ -42,15 +43,6 @@ struct ElementBox {
   bool visible = true;
   bool enabled = true;
   bool ticked = true;
-};
-
-// One line of the backup card's overview, by the status key under which the run reports it
-// ("Pop3", "DataFiles", ...); the form knows its caption and group.
-struct OverviewLine {
-  std::u16string key;
-  int picture = -1;  // -1 none yet, else 0 failed, 1 saved, 2 absent, 9 working
-  bool enabled = true;
-  std::u16string absentText{};  // shown, without picture, in place of the caption of a missing source
 };
 
 struct WizardViewState {
@@ -98,7 +90,7 @@ struct WizardViewState {
   bool automationPanelVisible = false;  // "Aufgabenplaner" and "&Verknüpfung" instead of Next
 
   // "08 Backup".
-  std::vector<OverviewLine> overview;
+  std::vector<RunOverviewLine> overview;
   std::u16string LblStatus;
   backup::StatusColour statusColour = backup::StatusColour::Normal;
   int lblPercent = -1;  // -1 hidden

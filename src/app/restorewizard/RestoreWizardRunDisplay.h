@@ -20,17 +20,14 @@ class RestoreWizardFlow::RunDisplay : public backup::RunObserver {
     flow_.view_.Refresh();
   }
   void ElementPicture(std::u16string_view key, int picture) override {
-    RunOverviewLine& line = LineOf(key);
-    line.picture = picture;
-    auto& overview = flow_.state_.overview;
-    flow_.state_.progressPosition =
-        static_cast<int>(std::count_if(overview.begin(), overview.end(), [](const RunOverviewLine& l) {
-          return l.picture >= 0 && l.picture != 9;
-        }));
+    AddLine(key);
+    SetPicture(flow_.state_.overview, key, picture);
+    flow_.state_.progressPosition = DoneLines(flow_.state_.overview);
     flow_.view_.Refresh();
   }
   void ElementAbsent(std::u16string_view key, std::u16string_view text) override {
-    LineOf(key).absentText = std::u16string(text);
+    AddLine(key);
+    SetAbsentText(flow_.state_.overview, key, text);
   }
   void ReportLine(std::u16string_view line) override {
     flow_.state_.report.emplace_back(line);
@@ -50,13 +47,13 @@ class RestoreWizardFlow::RunDisplay : public backup::RunObserver {
   void OverviewScroll(int logicalPixels) override { flow_.state_.overviewScroll = logicalPixels; }
 
  private:
-  RunOverviewLine& LineOf(std::u16string_view key) {
+  // A line for an element the overview did not list before the run.
+  void AddLine(std::u16string_view key) {
     auto& overview = flow_.state_.overview;
-    for (RunOverviewLine& line : overview)
-      if (line.key == key) return line;
+    if (std::any_of(overview.begin(), overview.end(), [&](const RunOverviewLine& l) { return l.key == key; }))
+      return;
     overview.push_back({std::u16string(key)});
     flow_.state_.progressMax = static_cast<int>(overview.size());
-    return overview.back();
   }
 
   RestoreWizardFlow& flow_;

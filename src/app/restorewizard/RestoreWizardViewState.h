@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/RunOverview.h"
 #include "app/restorewizard/RestoreWizardCard.h"
 #include "backup/RunObserver.h"
 
@@ -37,14 +38,6 @@ struct RestoreDataFileRow {
   std::u16string path;  // the row's hint: the data file's original path
   int index = 0;        // its number in the comment; 0 is the backed-up default data file
   bool ticked = true;
-};
-
-// One line of the run card's overview, by status key ("DataFiles" for the data files).
-struct RunOverviewLine {
-  std::u16string key;
-  int picture = -1;  // -1 none yet, else 0 failed, 1 restored, 2 absent, 3 not possible, 9 working
-  bool enabled = true;
-  std::u16string absentText{};  // shown in place of the caption when the source is missing here
 };
 
 struct RestoreWizardViewState {

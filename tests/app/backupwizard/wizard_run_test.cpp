@@ -258,11 +258,11 @@ TEST(WizardRun, ABrowserWithoutItsDataShowsWhyOnItsOverviewLine) {
 
   const auto& overview = f.State().overview;
   const auto chrome = std::find_if(overview.begin(), overview.end(),
-                                   [](const OverviewLine& line) { return line.key == u"Chrome"; });
+                                   [](const RunOverviewLine& line) { return line.key == u"Chrome"; });
   ASSERT_NE(chrome, overview.end());
   EXPECT_EQ(chrome->absentText, u"Google Chrome Favoriten nicht gefunden!");
   EXPECT_FALSE(chrome->enabled);
-  for (const OverviewLine& line : overview) {
+  for (const RunOverviewLine& line : overview) {
     if (line.key == u"Chrome") continue;
     EXPECT_TRUE(line.absentText.empty()) << test::PrintToString(line.key);
   }
