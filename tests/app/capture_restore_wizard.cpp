@@ -3,14 +3,12 @@
 
 #include <windows.h>
 
-#include <cstdio>
-#include <cwchar>
 #include <string>
 
+#include "CaptureProgram.h"
 #include "app/restorewizard/RestoreElementLines.h"
 #include "app/restorewizard/TWizard2Dlg.h"
 #include "ui/Capture.h"
-#include "ui/UiSession.h"
 #include "ui/driver/UiDriver.h"
 
 namespace zn::app {
@@ -188,14 +186,6 @@ class Capture {
 }  // namespace zn::app
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc < 2) return 2;
-  zn::ui::UiSession session;
-  const std::u16string folder(argv[1], argv[1] + wcslen(argv[1]));
-  const int dpi = argc > 2 ? _wtoi(argv[2]) : 96;
-  try {
-    return zn::app::Capture(folder, dpi).All() ? 0 : 1;
-  } catch (const std::exception& error) {
-    fprintf(stderr, "%s\n", error.what());
-    return 1;
-  }
+  return zn::test::RunCapture(
+      argc, argv, [](const std::u16string& folder, int dpi) { return zn::app::Capture(folder, dpi).All(); });
 }

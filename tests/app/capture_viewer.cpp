@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "CaptureProgram.h"
 #include "app/viewer/TShowDlg.h"
 #include "app/viewer/ViewerWindow.h"
 #include "archive/ZipWriter.h"
@@ -14,7 +15,6 @@
 #include "support/FakePlatform.h"
 #include "text/Utf.h"
 #include "ui/Capture.h"
-#include "ui/UiSession.h"
 #include "ui/driver/UiDriver.h"
 
 namespace zn::app {
@@ -53,7 +53,7 @@ void WriteBackup(test::FakePlatform& fake, const std::u16string& name, uint64_t 
                                            u"Backup war ERFOLGREICH!\r\n"));
 }
 
-int Run(const std::u16string& folder, int dpi) {
+bool Run(const std::u16string& folder, int dpi) {
   test::FakePlatform fake;
   fake.files.AddFolder(kFolder);
   WriteBackup(fake, u"Büro_2026-11-24_18-30-00", 134399000000000000ull, false);
@@ -77,16 +77,13 @@ int Run(const std::u16string& folder, int dpi) {
     driver.Pump();
     ok &= ui::SaveFormPicture(form, folder + u"\\" + name + suffix + u".png");
   }
-  return ok ? 0 : 1;
+  return ok;
 }
 
 }  // namespace
 }  // namespace zn::app
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc < 2) return 2;
-  zn::ui::UiSession session;
-  const std::u16string folder(argv[1], argv[1] + wcslen(argv[1]));
-  const int dpi = argc > 2 ? _wtoi(argv[2]) : 96;
-  return zn::app::Run(folder, dpi);
+  return zn::test::RunCapture(
+      argc, argv, [](const std::u16string& folder, int dpi) { return zn::app::Run(folder, dpi); });
 }
