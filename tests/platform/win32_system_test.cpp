@@ -1,6 +1,7 @@
 // The Wine prefix presents itself as a German Windows 10, 64-bit, as the program expects.
 #include <gtest/gtest.h>
 
+#include "platform/win32/SystemErrorText.h"
 #include "platform/win32/Win32Locale.h"
 #include "platform/win32/Win32Processes.h"
 #include "platform/win32/Win32ShellFolders.h"
@@ -31,6 +32,13 @@ TEST(Win32System, DescribesTheRunningWindows) {
   EXPECT_EQ(sys.ExpandEnvironment(u"%WINDIR%\\x"), std::optional<std::u16string>(u"C:\\windows\\x"));
   EXPECT_EQ(sys.ExpandEnvironment(u"no variables"), std::optional<std::u16string>(u"no variables"));
   EXPECT_EQ(sys.ExpandEnvironment(std::u16string(1100, u'a')), std::nullopt) << "longer than the 1024 buffer";
+}
+
+// Numbers the system has no text for: Win32 error numbers in decimal, HRESULTs in hexadecimal.
+TEST(SystemErrorText, NamesUnknownErrorsByTheirNumber) {
+  EXPECT_EQ(SystemErrorText(987654u), u"Systemfehler 987654");
+  EXPECT_EQ(SystemErrorText(0xA0BC1234u), u"Systemfehler 0xA0BC1234");
+  EXPECT_NE(SystemErrorText(2u).find(u"Datei"), std::u16string::npos) << "the system's German text";
 }
 
 TEST(Win32Locale, IsGerman) {
