@@ -1,7 +1,7 @@
 #include "platform/win32/Win32Crypto.h"
 
-#include <bcrypt.h>
 #include <windows.h>
+#include <bcrypt.h>
 
 #include <climits>
 
