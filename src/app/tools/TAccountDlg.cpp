@@ -14,7 +14,7 @@ constexpr int kWidth = 910, kHeight = 490;
 constexpr int kInner = kWidth - 2 * ui::kMargin;
 constexpr int kButtonTop = kHeight - ui::kMargin - ui::kButtonHeight;
 const std::vector<ui::Rect> kButtons =
-    ui::ButtonRowRight(kWidth - ui::kMargin, kButtonTop, {150, 130, ui::kButtonWidth});
+    ui::ButtonRowRight(kWidth - ui::kMargin, kButtonTop, {150, 150, ui::kButtonWidth});
 
 }  // namespace
 

@@ -7,11 +7,11 @@
 namespace zn::app::tools {
 namespace {
 
-constexpr int kWidth = 470, kHeight = 290;
+constexpr int kWidth = 470, kHeight = 305;
 constexpr int kInner = kWidth - 2 * ui::kMargin;
 constexpr int kButtonTop = kHeight - ui::kMargin - ui::kButtonHeight;
 const std::vector<ui::Rect> kButtons =
-    ui::ButtonRowRight(kWidth - ui::kMargin, kButtonTop, {130, ui::kButtonWidth});
+    ui::ButtonRowRight(kWidth - ui::kMargin, kButtonTop, {150, ui::kButtonWidth});
 
 constexpr char16_t kInfo[] =
     u"Das Adressbuch in Outlook ist eine andere Ansicht der Kontakte und wird beim Verfassen einer Mail "
@@ -29,12 +29,12 @@ TOAddressbookResetDlg::TOAddressbookResetDlg(ui::Form* owner, ToolContext contex
                                              int dpi)
     : Form(owner, u"TOAddressbookResetDlg",
            {.caption = u"Adressbuch-Ansicht korrigieren", .clientSize = {kWidth, kHeight}, .dpi = dpi}),
-      LblInfo(*this, u"LblInfo", {ui::kMargin, ui::kMargin, kInner, 90}, kInfo),
-      LblInfo2(*this, u"LblInfo2", {ui::kMargin, 106, kInner, 45}, kInfo2),
-      LblPrompt(*this, u"LblPrompt", {ui::kMargin, 160, kInner, 30},
+      LblInfo(*this, u"LblInfo", {ui::kMargin, ui::kMargin, kInner, 100}, kInfo),
+      LblInfo2(*this, u"LblInfo2", {ui::kMargin, 116, kInner, 45}, kInfo2),
+      LblPrompt(*this, u"LblPrompt", {ui::kMargin, 170, kInner, 30},
                 u"Wählen Sie das Outlook-Profil aus, in dem das Adressbuchproblem besteht."),
-      LblProfile(*this, u"LblProfile", {ui::kMargin, 203, 50, 17}, u"&Profil:"),
-      CmbProfile(*this, u"CmbProfile", {ui::kMargin + 56, 200, kInner - 56, 23}),
+      LblProfile(*this, u"LblProfile", {ui::kMargin, 213, 50, 17}, u"&Profil:"),
+      CmbProfile(*this, u"CmbProfile", {ui::kMargin + 56, 210, kInner - 56, 23}),
       btnHelp(*this, u"btnHelp", {ui::kMargin, kButtonTop, ui::kButtonWidth, ui::kButtonHeight}, u"&Hilfe"),
       btnRepair(*this, u"btnRepair", kButtons[0], u"Registry &korrigieren"),
       btnClose(*this, u"btnClose", kButtons[1], u"&Schließen", ui::ModalResult::Cancel),

@@ -7,12 +7,12 @@
 namespace zn::app::tools {
 namespace {
 
-constexpr int kWidth = 470, kHeight = 300;
+constexpr int kWidth = 470, kHeight = 320;
 constexpr int kInner = kWidth - 2 * ui::kMargin;
 constexpr int kBrowseWidth = 30;
 constexpr int kButtonTop = kHeight - ui::kMargin - ui::kButtonHeight;
 const std::vector<ui::Rect> kButtons =
-    ui::ButtonRowRight(kWidth - ui::kMargin, kButtonTop, {130, ui::kButtonWidth});
+    ui::ButtonRowRight(kWidth - ui::kMargin, kButtonTop, {150, ui::kButtonWidth});
 
 constexpr char16_t kInfo[] =
     u"Outlook verwendet einen internen Standardpfad zum Anlegen von neuen Datendateien. Dieser liegt "
@@ -30,13 +30,13 @@ TOForcePSTPathDlg::TOForcePSTPathDlg(ui::Form* owner, ToolContext context, std::
                                      int dpi)
     : Form(owner, u"TOForcePSTPathDlg",
            {.caption = u"Outlook Standardverzeichnis ändern", .clientSize = {kWidth, kHeight}, .dpi = dpi}),
-      LblInfo(*this, u"LblInfo", {ui::kMargin, ui::kMargin, kInner, 135}, kInfo),
-      LblCurrentCaption(*this, u"LblCurrentCaption", {ui::kMargin, 154, kInner, 17},
+      LblInfo(*this, u"LblInfo", {ui::kMargin, ui::kMargin, kInner, 155}, kInfo),
+      LblCurrentCaption(*this, u"LblCurrentCaption", {ui::kMargin, 174, kInner, 17},
                         u"Aktuell lautet das Standardverzeichnis:"),
-      LblCurrent(*this, u"LblCurrent", {ui::kMargin + 12, 173, kInner - 12, 17}, u""),
-      LblNew(*this, u"LblNew", {ui::kMargin, 202, kInner, 17}, u"Neues Standardverzeichnis angeben:"),
-      EdtFolder(*this, u"EdtFolder", {ui::kMargin, 222, kInner - kBrowseWidth - 6, 23}),
-      btnBrowse(*this, u"btnBrowse", {kWidth - ui::kMargin - kBrowseWidth, 222, kBrowseWidth, 23}, u"..."),
+      LblCurrent(*this, u"LblCurrent", {ui::kMargin + 12, 193, kInner - 12, 17}, u""),
+      LblNew(*this, u"LblNew", {ui::kMargin, 222, kInner, 17}, u"Neues Standardverzeichnis angeben:"),
+      EdtFolder(*this, u"EdtFolder", {ui::kMargin, 242, kInner - kBrowseWidth - 6, 23}),
+      btnBrowse(*this, u"btnBrowse", {kWidth - ui::kMargin - kBrowseWidth, 242, kBrowseWidth, 23}, u"..."),
       btnHelp(*this, u"btnHelp", {ui::kMargin, kButtonTop, ui::kButtonWidth, ui::kButtonHeight}, u"&Hilfe"),
       btnChange(*this, u"btnChange", kButtons[0], u"&Verzeichnis ändern"),
       btnClose(*this, u"btnClose", kButtons[1], u"&Schließen", ui::ModalResult::Cancel),

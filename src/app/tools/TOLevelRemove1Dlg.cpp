@@ -10,7 +10,7 @@ constexpr int kWidth = 470, kHeight = 250;
 constexpr int kInner = kWidth - 2 * ui::kMargin;
 constexpr int kButtonTop = kHeight - ui::kMargin - ui::kButtonHeight;
 const std::vector<ui::Rect> kButtons =
-    ui::ButtonRowRight(kWidth - ui::kMargin, kButtonTop, {130, ui::kButtonWidth});
+    ui::ButtonRowRight(kWidth - ui::kMargin, kButtonTop, {150, ui::kButtonWidth});
 
 constexpr char16_t kInfo[] =
     u"Standardmäßig verhindert Outlook, dass E-Mail-Anhänge mit bestimmten Dateiendungen geöffnet bzw. "
