@@ -17,6 +17,7 @@
 #include "app/VersionLine.h"
 #include "app/backupwizard/BackupWizard.h"
 #include "app/restorewizard/RestoreWizard.h"
+#include "app/tools/ToolCommands.h"
 #include "app/viewer/ViewerWindow.h"
 #include "backup/UnattendedBackup.h"
 #include "foundation/MessageBox.h"
@@ -87,6 +88,9 @@ MainCommands MainProgram::Commands() {
   commands.showBackup = [this] { ShowBackupCommand(); };
   commands.help = [this] { Help(kMainHelpPage); };
   commands.about = [this] { About(); };
+  tools::AddToolCommands(
+      commands, {platform_, ports_.launcher, *this, installs_,
+                 [this](std::u16string_view page) { Help(page); }, [this] { return window_.get(); }, dpi_});
   return commands;
 }
 

@@ -113,6 +113,16 @@ void TStartDlg::BuildMenu() {
     if (c.automate) backup.Add(u"MnuAuto", u"Sicherung &automatisieren...", c.automate);
   }
 
+  if (AnyTool()) {
+    ui::MenuItem& extras = Menu.AddTop(u"MnuExtras", u"&Extras");
+    if (c.resetOutlook) extras.Add(u"MnuReset", u"Outlook zurücksetzen...", c.resetOutlook);
+    if (c.releaseExtensions) extras.Add(u"MnuLevel1", u"Dateiendungen freigeben...", c.releaseExtensions);
+    if (c.defaultFolder) extras.Add(u"MnuPstPath", u"Standardverzeichnis ändern...", c.defaultFolder);
+    if (c.addressBook) extras.Add(u"MnuAddressBook", u"Adressbuch-Ansicht korrigieren...", c.addressBook);
+    if (c.mailAccounts) extras.Add(u"MnuAccounts", u"Mail-Konten auslesen...", c.mailAccounts);
+    if (c.scanPst) extras.Add(u"MnuScanPst", u"Microsofts PST Reparaturprogramm", c.scanPst);
+  }
+
   ui::MenuItem& help = Menu.AddTop(u"MnuHelp", u"&?");
   if (c.updateCheck) help.Add(u"MnuUpdate", u"Update suchen...", c.updateCheck);
   if (c.webSite) help.Add(u"MnuWeb", u"Webseite laden", c.webSite);
@@ -124,11 +134,30 @@ void TStartDlg::BuildMenu() {
 void TStartDlg::BuildSideMenu() {
   const MainCommands& c = commands_;
   if (c.showBackup) SideMenu.AddEntry(u"SmShow", u"Backup anzeigen", c.showBackup);
+  if (AnyTool()) {
+    SideMenu.AddEntry(u"SmExtras", u"Extras >>", [this] {
+      SideMenu.Close();
+      SideMenu2.Open();
+    });
+  }
   if (c.preferences) SideMenu.AddEntry(u"SmPrefs", u"Einstellungen", c.preferences);
   if (c.printerSetup) SideMenu.AddEntry(u"SmPrinter", u"Drucker einrichten", c.printerSetup);
   if (c.updateCheck) SideMenu.AddEntry(u"SmUpdate", u"Update suchen", c.updateCheck);
   if (c.help) SideMenu.AddEntry(u"SmHelp", u"Hilfe", c.help);
   if (c.about) SideMenu.AddEntry(u"SmAbout", u"Über", c.about);
+
+  if (c.resetOutlook) SideMenu2.AddEntry(u"Sm2Reset", u"Outlook zurücksetzen", c.resetOutlook);
+  if (c.releaseExtensions) SideMenu2.AddEntry(u"Sm2Level1", u"Dateiendungen freigeben", c.releaseExtensions);
+  if (c.defaultFolder) SideMenu2.AddEntry(u"Sm2PstPath", u"Standardverzeichnis ändern", c.defaultFolder);
+  if (c.addressBook) SideMenu2.AddEntry(u"Sm2AddressBook", u"Adressbuch-Ansicht korrigieren", c.addressBook);
+  if (c.mailAccounts) SideMenu2.AddEntry(u"Sm2Accounts", u"Mail-Konten auslesen", c.mailAccounts);
+  if (c.scanPst) SideMenu2.AddEntry(u"Sm2ScanPst", u"PST Reparaturprogramm", c.scanPst);
+}
+
+bool TStartDlg::AnyTool() const {
+  const MainCommands& c = commands_;
+  return c.resetOutlook || c.releaseExtensions || c.defaultFolder || c.addressBook || c.mailAccounts ||
+         c.scanPst;
 }
 
 void TStartDlg::SetLayout(bool classicMenu, std::u16string_view caption) {

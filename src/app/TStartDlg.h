@@ -23,6 +23,8 @@ namespace zn::app {
 struct MainCommands {
   std::function<void()> backup, automate, restore, extract, showBackup, preferences, updateCheck;
   std::function<void()> printerSetup, webSite, supportMail, help, about;
+  // The Outlook maintenance tools of the menu "Extras" and the second side menu.
+  std::function<void()> resetOutlook, releaseExtensions, defaultFolder, addressBook, mailAccounts, scanPst;
 };
 
 class TStartDlg : public ui::Form {
@@ -57,6 +59,7 @@ class TStartDlg : public ui::Form {
  private:
   void BuildMenu();
   void BuildSideMenu();
+  bool AnyTool() const;
   void WireButton(ui::Button& button, const std::function<void()>& command);
   void ShowSideMenuPicture();
   void SideMenuButtonClick();

@@ -1,9 +1,10 @@
 #pragma once
-// The character cipher for the few secrets kept in the settings store (proxy values, the
-// account-dialog password) and the radix-64 codec that makes them printable. It keeps casual
-// readers of the registry from seeing the text; it is not cryptographic protection.
+// The character cipher for the few secrets kept in the settings store (proxy values) and the
+// radix-64 codec that makes them printable. It keeps casual readers of the registry from seeing
+// the text; it is not cryptographic protection.
 //
-// Stored forms: proxy values as Radix64Encode(EncryptText(value)); AccPwd as EncryptText(value).
+// Stored forms: proxy values as Radix64Encode(EncryptText(value)). AccPwd had the form
+// EncryptText(value); it is now a hash (app/tools/PersonalPassword.h), the old form read once.
 
 #include <string>
 #include <string_view>

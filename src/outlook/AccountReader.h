@@ -1,6 +1,7 @@
 #pragma once
 // Reads the mail accounts of a profile's account manager: one TAccount per protocol (incoming
-// POP3 or IMAP, outgoing SMTP, Exchange, Hotmail, Exchange ActiveSync), passwords masked.
+// POP3 or IMAP, outgoing SMTP, Exchange, Hotmail, Exchange ActiveSync), passwords masked. Only the
+// accounts dialog, which guards them with the user's personal password, reads them in plain text.
 
 #include <string>
 #include <string_view>
@@ -25,17 +26,21 @@ class AccountReader {
   // Appends the records of every account below the key (Profiles::AccountManagerKey). Outlook
   // 2000 keeps its accounts in the subkey "Accounts" and without readable passwords.
   void ReadAccounts(std::u16string_view accountManagerKey, std::vector<TAccount>& list);
+  // The same with the passwords decrypted instead of masked.
+  void ReadAccountsWithPasswords(std::u16string_view accountManagerKey, std::vector<TAccount>& list);
 
  private:
   void ReadAccount(std::u16string_view managerKey, const platform::RegistryKey& account,
                    std::vector<TAccount>& list);
   void ReadServiceAccount(std::u16string_view managerKey, const platform::RegistryKey& account,
                           TAccount record, std::vector<TAccount>& list);
-  std::u16string Masked(std::u16string_view hex, bool skipMarker);
+  // Masked, or plain while ReadAccountsWithPasswords runs.
+  std::u16string PasswordOf(std::u16string_view hex, bool skipMarker);
 
   platform::Platform& platform_;
   std::u16string version_;
   bool readPasswords_ = true;
+  bool plainPasswords_ = false;
 };
 
 }  // namespace zn::outlook

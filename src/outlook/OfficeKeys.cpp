@@ -5,13 +5,6 @@
 
 namespace zn::outlook {
 
-namespace {
-
-constexpr char16_t kMessagingProfiles[] =
-    u"Software\\Microsoft\\Windows NT\\CurrentVersion\\Windows Messaging Subsystem\\Profiles";
-
-}  // namespace
-
 int VersionNumber(std::u16string_view version) {
   auto number = text::ParseInt(version);
   return number && *number >= 0 ? *number : -1;

@@ -7,6 +7,10 @@
 
 namespace zn::outlook {
 
+// The profiles of Outlook up to 2010 (14), below the Windows Messaging Subsystem.
+inline constexpr char16_t kMessagingProfiles[] =
+    u"Software\\Microsoft\\Windows NT\\CurrentVersion\\Windows Messaging Subsystem\\Profiles";
+
 // The version as a number; -1 when the text is empty or no number.
 int VersionNumber(std::u16string_view version);
 // "Software\Microsoft\Office\16.0\" + tail.

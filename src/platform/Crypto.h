@@ -1,6 +1,7 @@
 #pragma once
-// Cryptographic primitives from the operating system: the secure random source, PBKDF2, AES
-// block encryption and HMAC-SHA1. Windows: CNG; native builds: OpenSSL's libcrypto.
+// Cryptographic primitives from the operating system: the secure random source, PBKDF2 (with
+// HMAC-SHA1 and HMAC-SHA256), AES block encryption and HMAC-SHA1. Windows: CNG; native builds: OpenSSL's
+// libcrypto.
 
 #include <array>
 #include <cstddef>
@@ -34,6 +35,9 @@ class Crypto {
   // PBKDF2 with HMAC-SHA1; empty on failure.
   virtual std::vector<uint8_t> Pbkdf2HmacSha1(std::string_view password, const uint8_t* salt, size_t saltSize,
                                               uint32_t iterations, size_t length) = 0;
+  // PBKDF2 with HMAC-SHA256; empty on failure.
+  virtual std::vector<uint8_t> Pbkdf2HmacSha256(std::string_view password, const uint8_t* salt,
+                                                size_t saltSize, uint32_t iterations, size_t length) = 0;
   // Key sizes 16, 24 or 32 bytes; nullptr on failure.
   virtual std::unique_ptr<AesEncryptor> NewAes(const uint8_t* key, size_t keySize) = 0;
   virtual std::unique_ptr<HmacSha1> NewHmacSha1(const uint8_t* key, size_t keySize) = 0;

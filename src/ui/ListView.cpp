@@ -44,6 +44,17 @@ void ListView::SetColumns(std::vector<ListColumn> columns) {
   Refill();
 }
 
+void ListView::SpreadColumns() {
+  RECT area{};
+  GetClientRect(Handle(), &area);
+  if (columns_.empty()) return;
+  const int width = area.right / static_cast<int>(columns_.size());
+  for (size_t i = 0; i < columns_.size(); ++i) {
+    columns_[i].width = MulDiv(width, 96, OwnerForm().Dpi());
+    ListView_SetColumnWidth(Handle(), static_cast<int>(i), width);
+  }
+}
+
 void ListView::SetImages(const ImageList* images) {
   ListView_SetImageList(Handle(), images ? images->Handle() : nullptr, LVSIL_SMALL);
 }

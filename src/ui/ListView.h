@@ -36,6 +36,8 @@ class ListView : public Control {
   void SetColumns(std::vector<ListColumn> columns);
   const std::vector<ListColumn>& Columns() const { return columns_; }
   void SetSortable(bool sortable) { sortable_ = sortable; }
+  // Shares the list's inner width equally among the columns.
+  void SpreadColumns();
   void SetImages(const ImageList* images);
 
   // Adds a row; a sorted list puts it at its place.

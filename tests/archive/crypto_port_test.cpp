@@ -34,6 +34,27 @@ TEST(CryptoPort, Pbkdf2HmacSha1MatchesRfc6070) {
   }
 }
 
+// RFC 7914, section 11, and the widely published SHA-256 counterparts of RFC 6070's vectors.
+TEST(CryptoPort, Pbkdf2HmacSha256MatchesPublishedVectors) {
+  TestPorts ports;
+  auto& crypto = ports.ports().crypto;
+  const uint8_t salt[] = {'s', 'a', 'l', 't'};
+  struct Case {
+    const char* password;
+    uint32_t rounds;
+    size_t length;
+    const char* expected;
+  } cases[] = {{"passwd", 1, 64,
+                "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"
+                "49ca9cccf179b645991664b39d77ef317c71b845b1e30bd509112041d3a19783"},
+               {"password", 2, 32, "ae4d0c95af6b46d32d0adff928f06dd02a303f8ef3c251dfd6e2d85a95474c43"},
+               {"password", 4096, 32, "c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a"}};
+  for (const auto& c : cases) {
+    auto key = crypto.Pbkdf2HmacSha256(c.password, salt, sizeof salt, c.rounds, c.length);
+    EXPECT_EQ(Hex(key.data(), key.size()), c.expected) << c.password << ", " << c.rounds << " rounds";
+  }
+}
+
 TEST(CryptoPort, Aes256AndHmacSha1MatchPublishedVectors) {
   TestPorts ports;
   auto& crypto = ports.ports().crypto;

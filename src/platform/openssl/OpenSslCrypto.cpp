@@ -51,22 +51,40 @@ class OpenSslHmac : public HmacSha1 {
 
 const EVP_CIPHER* EcbCipher(size_t keySize) {
   switch (keySize) {
-    case 16: return EVP_aes_128_ecb();
-    case 24: return EVP_aes_192_ecb();
-    case 32: return EVP_aes_256_ecb();
-    default: return nullptr;
+    case 16:
+      return EVP_aes_128_ecb();
+    case 24:
+      return EVP_aes_192_ecb();
+    case 32:
+      return EVP_aes_256_ecb();
+    default:
+      return nullptr;
   }
 }
 
 }  // namespace
 
-bool OpenSslCrypto::Random(uint8_t* out, size_t size) { return RAND_bytes(out, static_cast<int>(size)) == 1; }
+bool OpenSslCrypto::Random(uint8_t* out, size_t size) {
+  return RAND_bytes(out, static_cast<int>(size)) == 1;
+}
 
-std::vector<uint8_t> OpenSslCrypto::Pbkdf2HmacSha1(std::string_view password, const uint8_t* salt, size_t saltSize,
-                                                   uint32_t iterations, size_t length) {
+std::vector<uint8_t> OpenSslCrypto::Pbkdf2HmacSha1(std::string_view password, const uint8_t* salt,
+                                                   size_t saltSize, uint32_t iterations, size_t length) {
   std::vector<uint8_t> key(length);
-  if (PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()), salt, static_cast<int>(saltSize),
-                             static_cast<int>(iterations), static_cast<int>(length), key.data()) != 1) {
+  if (PKCS5_PBKDF2_HMAC_SHA1(password.data(), static_cast<int>(password.size()), salt,
+                             static_cast<int>(saltSize), static_cast<int>(iterations),
+                             static_cast<int>(length), key.data()) != 1) {
+    key.clear();
+  }
+  return key;
+}
+
+std::vector<uint8_t> OpenSslCrypto::Pbkdf2HmacSha256(std::string_view password, const uint8_t* salt,
+                                                     size_t saltSize, uint32_t iterations, size_t length) {
+  std::vector<uint8_t> key(length);
+  if (PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt, static_cast<int>(saltSize),
+                        static_cast<int>(iterations), EVP_sha256(), static_cast<int>(length),
+                        key.data()) != 1) {
     key.clear();
   }
   return key;
@@ -88,7 +106,8 @@ std::unique_ptr<HmacSha1> OpenSslCrypto::NewHmacSha1(const uint8_t* key, size_t 
   EVP_MAC* mac = EVP_MAC_fetch(nullptr, "HMAC", nullptr);
   EVP_MAC_CTX* ctx = mac ? EVP_MAC_CTX_new(mac) : nullptr;
   char digest[] = "SHA1";
-  OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0), OSSL_PARAM_construct_end()};
+  OSSL_PARAM params[] = {OSSL_PARAM_construct_utf8_string(OSSL_MAC_PARAM_DIGEST, digest, 0),
+                         OSSL_PARAM_construct_end()};
   if (!ctx || EVP_MAC_init(ctx, key, keySize, params) != 1) {
     EVP_MAC_CTX_free(ctx);
     EVP_MAC_free(mac);

@@ -82,18 +82,32 @@ bool Win32Crypto::Random(uint8_t* out, size_t size) {
   return Ok(BCryptGenRandom(nullptr, out, static_cast<ULONG>(size), BCRYPT_USE_SYSTEM_PREFERRED_RNG));
 }
 
-std::vector<uint8_t> Win32Crypto::Pbkdf2HmacSha1(std::string_view password, const uint8_t* salt,
-                                                 size_t saltSize, uint32_t iterations, size_t length) {
-  Algorithm sha1(BCRYPT_SHA1_ALGORITHM, BCRYPT_ALG_HANDLE_HMAC_FLAG);
+namespace {
+
+std::vector<uint8_t> DeriveKeyPbkdf2(const wchar_t* hash, std::string_view password, const uint8_t* salt,
+                                     size_t saltSize, uint32_t iterations, size_t length) {
+  Algorithm hmac(hash, BCRYPT_ALG_HANDLE_HMAC_FLAG);
   std::vector<uint8_t> key(length);
-  if (!sha1.get() ||
-      !Ok(BCryptDeriveKeyPBKDF2(sha1.get(), reinterpret_cast<PUCHAR>(const_cast<char*>(password.data())),
+  if (!hmac.get() ||
+      !Ok(BCryptDeriveKeyPBKDF2(hmac.get(), reinterpret_cast<PUCHAR>(const_cast<char*>(password.data())),
                                 static_cast<ULONG>(password.size()), const_cast<PUCHAR>(salt),
                                 static_cast<ULONG>(saltSize), iterations, key.data(),
                                 static_cast<ULONG>(length), 0))) {
     key.clear();
   }
   return key;
+}
+
+}  // namespace
+
+std::vector<uint8_t> Win32Crypto::Pbkdf2HmacSha1(std::string_view password, const uint8_t* salt,
+                                                 size_t saltSize, uint32_t iterations, size_t length) {
+  return DeriveKeyPbkdf2(BCRYPT_SHA1_ALGORITHM, password, salt, saltSize, iterations, length);
+}
+
+std::vector<uint8_t> Win32Crypto::Pbkdf2HmacSha256(std::string_view password, const uint8_t* salt,
+                                                   size_t saltSize, uint32_t iterations, size_t length) {
+  return DeriveKeyPbkdf2(BCRYPT_SHA256_ALGORITHM, password, salt, saltSize, iterations, length);
 }
 
 std::unique_ptr<AesEncryptor> Win32Crypto::NewAes(const uint8_t* key, size_t keySize) {
