@@ -53,6 +53,24 @@ class Capture {
   bool Dialogs(MainProgram& program, ui::UiDriver& driver) {
     bool ok = true;
     ui::DialogAnswers answers;
+    // The maintenance tools of the menu "Extras".
+    struct Tool {
+      const char16_t* form;
+      const char16_t* menu;
+      const char16_t* picture;
+    };
+    const Tool tools[] = {{u"TOutlookResetDlg", u"MnuReset", u"tool-reset"},
+                          {u"TOLevelRemove1Dlg", u"MnuLevel1", u"tool-extensions"},
+                          {u"TOForcePSTPathDlg", u"MnuPstPath", u"tool-default-folder"},
+                          {u"TOAddressbookResetDlg", u"MnuAddressBook", u"tool-address-book"},
+                          {u"TAccountDlg", u"MnuAccounts", u"tool-accounts"}};
+    for (const Tool& tool : tools) {
+      answers.Form(tool.form, [&](ui::UiDriver& dialog) {
+        ok &= Save(dialog.GetForm(), folder_, tool.picture);
+        dialog.GetForm().Close();
+      });
+      driver.ChooseMenu(tool.menu);
+    }
     answers.Form(u"TAboutDlg", [&](ui::UiDriver& about) {
       ok &= Save(about.GetForm(), folder_, u"about");
       about.Click(u"BtnOK");
