@@ -9,6 +9,7 @@
 #include "Win32Fixtures.h"
 #include "app/restorewizard/RestoreWizard.h"
 #include "app/restorewizard/RestoreWizardMessages.h"
+#include "app/viewer/BackupChoice.h"
 #include "automation/TaskFile.h"
 #include "backup/UnattendedBackup.h"
 #include "foundation/RegistryHelpers.h"
@@ -225,7 +226,7 @@ TEST_F(RestoreWizardTest, WrongPasswordStaysOnTheBackupCard) {
   EXPECT_TRUE(wentOn);
   EXPECT_EQ(asked, 2u);
   ASSERT_GE(answers.Seen().size(), 2u);
-  EXPECT_EQ(answers.Seen()[1].text, messages::kWrongPassword);
+  EXPECT_EQ(answers.Seen()[1].text, viewer::kWrongPassword);
 }
 
 // The profile image on a computer whose profile is gone: the wizard offers the backed-up profile as
