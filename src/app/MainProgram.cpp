@@ -16,6 +16,7 @@
 #include "app/TPasswortEncryptDlg.h"
 #include "app/VersionLine.h"
 #include "app/backupwizard/BackupWizard.h"
+#include "app/extractwizard/ExtractWizard.h"
 #include "app/restorewizard/RestoreWizard.h"
 #include "app/viewer/ViewerWindow.h"
 #include "backup/UnattendedBackup.h"
@@ -26,6 +27,7 @@
 #include "foundation/WorkingFolders.h"
 #include "livecopy/LiveCopyClient.h"
 #include "outlook/ChosenVersion.h"
+#include "outlook/OutlookControl.h"
 #include "outlook/SyncPrograms.h"
 #include "platform/Processes.h"
 #include "text/Numbers.h"
@@ -42,6 +44,14 @@ constexpr char16_t kNoMailClient[] =
     u"Der Sicherungsreport konnte nicht per E-Mail versendet werden: Auf diesem Rechner ist kein "
     u"E-Mail-Programm eingerichtet.";
 constexpr unsigned kHintTimeoutMs = 30000;  // a hint in an unattended run closes itself
+
+// The installation of the Outlook version chosen to work with; Version 0 when none is.
+outlook::TOutlookInstall ChosenInstall(const std::vector<outlook::TOutlookInstall>& installs) {
+  for (const outlook::TOutlookInstall& install : installs)
+    if (install.Version > 0 && text::IntText(install.Version) == outlook::ChosenOutlookVersion())
+      return install;
+  return {};
+}
 
 }  // namespace
 
@@ -84,6 +94,7 @@ MainCommands MainProgram::Commands() {
   commands.backup = [this] { BackupCommand(); };
   commands.automate = [this] { AutomateCommand(); };
   commands.restore = [this] { RestoreCommand(); };
+  commands.extract = [this] { ExtractCommand(); };
   commands.showBackup = [this] { ShowBackupCommand(); };
   commands.help = [this] { Help(kMainHelpPage); };
   commands.about = [this] { About(); };
@@ -162,10 +173,7 @@ void MainProgram::RunWizard(const std::vector<outlook::TOutlookInstall>& install
                                    : wizard::WizardMode::Interactive;
   opening.strSchedulerParam = start_.strSchedulerParam;
   opening.buttonCaption = (bSetAutomat ? window_->BtnAuto : window_->BtnSave).Caption();
-  for (const outlook::TOutlookInstall& install : installs) {
-    if (install.Version > 0 && text::IntText(install.Version) == outlook::ChosenOutlookVersion())
-      opening.outlook = install;
-  }
+  opening.outlook = ChosenInstall(installs);
   opening.fullReport = start_.FullReport;
   livecopy::LiveCopyClient liveCopy(platform_, ports_.pipes, [](const std::u16string&) {});
   wizard::WizardServices services;
@@ -191,10 +199,7 @@ void MainProgram::RestoreCommand() {
   outlook::SyncPrograms sync(platform_, *this, runState_);
   restorewizard::RestoreWizardOpening opening;
   bOutlookInstalled = outlook::GetOutlookVersionToUse(platform_, *this, installs_);
-  for (const outlook::TOutlookInstall& install : installs_) {
-    if (install.Version > 0 && text::IntText(install.Version) == outlook::ChosenOutlookVersion())
-      opening.outlook = install;
-  }
+  opening.outlook = ChosenInstall(installs_);
   opening.buttonCaption = window_->BtnRestore.Caption();
   opening.fullReport = start_.FullReport;
   opening.windowsCode = WindowsCode();
@@ -218,6 +223,39 @@ void MainProgram::RestoreCommand() {
   wizardOpen_ = false;
   window_->Show();
   sync.RestartStoppedSyncProgram();
+}
+
+// The extract wizard needs an Outlook to attach the files to; it closes Outlook as a backup does
+// when the files go into the profile's registry entries.
+void MainProgram::ExtractCommand() {
+  if (wizardOpen_) return;
+  if (!outlook::GetOutlookVersionToUse(platform_, *this, installs_)) {
+    foundation::ShowMessageBox(platform_.prompter, outlook::kNoOutlookFound, u"Zentrova",
+                               foundation::kMsgError, foundation::kBtnOk);
+    return;
+  }
+  window_->StartTimer.SetEnabled(false);
+  extractwizard::ExtractWizardOpening opening;
+  opening.outlook = ChosenInstall(installs_);
+  opening.buttonCaption = window_->BtnExtract.Caption();
+  opening.windowsCode = WindowsCode();
+  extractwizard::ExtractWizardServices services;
+  services.automation = ports_.outlookAutomation;
+  services.closeOutlook = [this] {
+    return !outlook::OutlookControl(platform_, *this, runState_).CloseOutlookForRun();
+  };
+  extractwizard::ExtractWizardWindowServices windowServices;
+  windowServices.help = [this](std::u16string_view page) { Help(page); };
+  windowServices.askPassword = [this](archive::ZipReader& reader) { return AskArchivePassword(reader); };
+  window_->Hide();
+  wizardOpen_ = true;
+  {
+    extractwizard::ExtractWizard extractWizard(window_.get(), platform_, std::move(opening),
+                                               std::move(services), std::move(windowServices), dpi_);
+    extractWizard.Run();
+  }
+  wizardOpen_ = false;
+  window_->Show();
 }
 
 // The start file is handed to the viewer and forgotten before the main window shows again: its

@@ -22,6 +22,7 @@
 #include "platform/MailClient.h"
 #include "platform/NamedPipes.h"
 #include "platform/Notifier.h"
+#include "platform/OutlookAutomation.h"
 #include "platform/Platform.h"
 #include "platform/Printer.h"
 #include "platform/ShellLauncher.h"
@@ -38,6 +39,8 @@ struct ProgramPorts {
   platform::NamedPipes& pipes;
   platform::Printer& printer;
   platform::KeepAwake& keepAwake;
+  // Outlook's automation for attaching extracted data files; null: attached through the registry.
+  platform::OutlookAutomation* outlookAutomation = nullptr;
 };
 
 class MainProgram : private outlook::VersionChoiceUi,
@@ -83,6 +86,7 @@ class MainProgram : private outlook::VersionChoiceUi,
   void BackupCommand();
   void AutomateCommand();
   void RestoreCommand();
+  void ExtractCommand();
   void ShowBackupCommand();
   void RunWizard(const std::vector<outlook::TOutlookInstall>& installs);
   void Help(std::u16string_view page);

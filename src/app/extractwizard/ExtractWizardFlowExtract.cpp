@@ -185,7 +185,8 @@ bool ExtractWizardFlow::EnoughSpace(const std::vector<Planned>& plan) {
   const std::u16string drive = foundation::DrivePart(targetFolder_);
   ExtractSpaceShortage shortage{targetFolder_, -1, needed};
   if (foundation::DriveAvailable(platform_, drive)) {
-    const uint64_t free = platform_.volumes.FreeBytes(targetFolder_);
+    // The folder itself may not exist yet: the drive answers.
+    const uint64_t free = platform_.volumes.FreeBytes(foundation::WithBackslash(drive));
     if (free >= needed) return true;
     shortage.freeBytes = static_cast<int64_t>(free);
   }

@@ -9,6 +9,7 @@
 #include "foundation/SettingsStore.h"
 #include "outlook/DataFiles.h"
 #include "outlook/ProfileLayout.h"
+#include "support/ScriptedPasswordPrompt.h"
 #include "text/Utf.h"
 
 namespace zn::app::extractwizard {
@@ -25,13 +26,7 @@ void RecordingView::Refresh() {
 
 PasswordAnswer RecordingView::AskPassword(archive::ZipReader& reader) {
   ++passwordPrompts;
-  if (passwords.empty() || !passwords.front()) {
-    if (!passwords.empty()) passwords.pop_front();
-    return PasswordAnswer::Cancelled;
-  }
-  reader.SetPassword(*passwords.front());
-  passwords.pop_front();
-  return reader.CheckPassword() ? PasswordAnswer::Opens : PasswordAnswer::Wrong;
+  return test::AnswerPasswordPrompt(passwords, reader);
 }
 
 std::optional<std::u16string> RecordingView::ChooseFolder(std::u16string_view title, std::u16string_view) {
