@@ -213,16 +213,21 @@ void MainProgram::RestoreCommand() {
   windowServices.help = [this](std::u16string_view page) { Help(page); };
   windowServices.open = [this](std::u16string_view address) { Open(address); };
   windowServices.askPassword = [this](archive::ZipReader& reader) { return AskArchivePassword(reader); };
+  WhileHidden([&] {
+    restorewizard::RestoreWizard(window_.get(), platform_, std::move(opening), std::move(services),
+                                 std::move(windowServices), dpi_)
+        .Run();
+  });
+  sync.RestartStoppedSyncProgram();
+}
+
+// A dialog of a command runs while the main window is hidden; no other command opens meanwhile.
+void MainProgram::WhileHidden(const std::function<void()>& dialog) {
   window_->Hide();
   wizardOpen_ = true;
-  {
-    restorewizard::RestoreWizard restoreWizard(window_.get(), platform_, std::move(opening),
-                                               std::move(services), std::move(windowServices), dpi_);
-    restoreWizard.Run();
-  }
+  dialog();
   wizardOpen_ = false;
   window_->Show();
-  sync.RestartStoppedSyncProgram();
 }
 
 // The extract wizard needs an Outlook to attach the files to; it closes Outlook as a backup does
@@ -247,15 +252,11 @@ void MainProgram::ExtractCommand() {
   extractwizard::ExtractWizardWindowServices windowServices;
   windowServices.help = [this](std::u16string_view page) { Help(page); };
   windowServices.askPassword = [this](archive::ZipReader& reader) { return AskArchivePassword(reader); };
-  window_->Hide();
-  wizardOpen_ = true;
-  {
-    extractwizard::ExtractWizard extractWizard(window_.get(), platform_, std::move(opening),
-                                               std::move(services), std::move(windowServices), dpi_);
-    extractWizard.Run();
-  }
-  wizardOpen_ = false;
-  window_->Show();
+  WhileHidden([&] {
+    extractwizard::ExtractWizard(window_.get(), platform_, std::move(opening), std::move(services),
+                                 std::move(windowServices), dpi_)
+        .Run();
+  });
 }
 
 // The start file is handed to the viewer and forgotten before the main window shows again: its
@@ -267,16 +268,12 @@ void MainProgram::ShowBackupCommand() {
   opening.fileToShow = std::move(start_.ZNFileToShow);
   start_.ZNFileToShow.clear();
   opening.windowsCode = WindowsCode();
-  window_->Hide();
-  wizardOpen_ = true;
-  {
-    viewer::ViewerWindow viewer(
+  WhileHidden([&] {
+    viewer::ViewerWindow(
         window_.get(), platform_, std::move(opening), [this] { Help(kViewerHelpPage); },
-        [this](archive::ZipReader& reader) { return AskArchivePassword(reader); }, dpi_);
-    viewer.Run();
-  }
-  wizardOpen_ = false;
-  window_->Show();
+        [this](archive::ZipReader& reader) { return AskArchivePassword(reader); }, dpi_)
+        .Run();
+  });
   OfferFileTypeRegistration({platform_, settings_, ports_.launcher}, platform_.system.ProgramPath(),
                             WindowsCode());
 }

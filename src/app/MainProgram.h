@@ -3,6 +3,7 @@
 // the services it offers to what runs from it (hints, report mail, notifications, shutdown, the
 // wait window, the choice of the Outlook version).
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -87,6 +88,7 @@ class MainProgram : private outlook::VersionChoiceUi,
   void AutomateCommand();
   void RestoreCommand();
   void ExtractCommand();
+  void WhileHidden(const std::function<void()>& dialog);
   void ShowBackupCommand();
   void RunWizard(const std::vector<outlook::TOutlookInstall>& installs);
   void Help(std::u16string_view page);

@@ -5,13 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "UnattendedBackupFixture.h"
 #include "Win32Fixtures.h"
 #include "app/extractwizard/ExtractWizard.h"
 #include "app/extractwizard/ExtractWizardMessages.h"
-#include "automation/TaskFile.h"
-#include "backup/UnattendedBackup.h"
-#include "foundation/SettingKeys.h"
-#include "foundation/SettingsStore.h"
 #include "outlook/ChosenVersion.h"
 #include "outlook/DataFiles.h"
 #include "outlook/InstallationProbes.h"
@@ -52,20 +49,7 @@ class ExtractWizardTest : public testing::Test {
          outlook::InstallationProbes(platform_).GetInstalledOutlookVersions())
       if (install.Version == 16) outlook_ = install;
     ASSERT_EQ(outlook_.Version, 16);
-    automation::TaskFile task;
-    task.profileName = u"Büro";
-    task.allDataFiles = true;
-    task.savePath = backups_;
-    task.password = kPassword;
-    const std::u16string taskPath = tmp_ / u"Aufgabe.zvt";
-    EXPECT_EQ(automation::WriteTaskFile(platform_, taskPath, task), 0u);
-    backup::UnattendedOptions options;
-    options.outlook = outlook_;
-    backup::RunObserver observer;
-    const backup::UnattendedResult result =
-        backup::RunUnattendedBackup(platform_, taskPath, options, observer);
-    EXPECT_TRUE(result.okay) << test::PrintToString(result.message);
-    foundation::SettingsStore(platform_).WriteSettingString(foundation::keys::kBakFolder, backups_);
+    test::BackUpUnattended(platform_, outlook_, tmp_ / u"Aufgabe.zvt", backups_, kPassword);
   }
 
   ExtractWizard& Open() {

@@ -25,24 +25,11 @@ void ExtractWizard::Run() {
 // --- Wiring: every control hands its event to the flow.
 
 void ExtractWizard::Wire() {
-  form_.onShow = [this] {
-    if (shown_) return;
-    shown_ = true;
-    flow_.FormShow();
-  };
-  form_.onCloseQuery = [this] { return flow_.FormCloseQuery(); };
-  form_.btnNext.onClick = [this] { flow_.BtnNextClick(); };
-  form_.btnBack.onClick = [this] { flow_.BtnBackClick(); };
+  wizard::WireWizardWindow(form_, flow_, shown_);
   form_.btnClose.onClick = [this] { flow_.BtnCloseClick(); };
-  form_.btnHelp.onClick = [this] { flow_.BtnHelpClick(); };
 
-  ExtractSelectCard& select = form_.CardSelect;
-  select.EditBackupDir.onExit = [this] { flow_.EditFolderExit(form_.CardSelect.EditBackupDir.Text()); };
-  select.BtnChangeDir.onClick = [this] { flow_.BtnChangeClick(); };
-  select.LBBackups.onChange = [this] {
-    if (!rendering_) flow_.BackupListChange(form_.CardSelect.LBBackups.SelectedIndex());
-  };
-  select.LBProfiles.onChange = [this] {
+  wizard::WireBackupChoice(form_.CardSelect, flow_, rendering_);
+  form_.CardSelect.LBProfiles.onChange = [this] {
     if (!rendering_) flow_.ProfileListChange(form_.CardSelect.LBProfiles.SelectedIndex());
   };
 
@@ -84,18 +71,8 @@ void ExtractWizard::Refresh() {
 
 void ExtractWizard::RenderSelectCard(const ExtractWizardViewState& state) {
   ExtractSelectCard& card = form_.CardSelect;
+  wizard::RenderBackupChoice(card, state);
   auto same = [](const std::u16string& name) { return name; };
-  if (card.EditBackupDir.Text() != state.folder) card.EditBackupDir.SetText(state.folder);
-  if (!wizard::SameTexts(card.LBBackups, state.backups, same)) {
-    card.LBBackups.Clear();
-    for (const std::u16string& name : state.backups) card.LBBackups.Add({.text = name});
-  }
-  if (card.LBBackups.SelectedIndex() != state.selected) card.LBBackups.SetSelectedIndex(state.selected);
-  card.LblCreatedValue.SetCaption(state.date);
-  card.LblSizeValue.SetCaption(state.size);
-  card.LblVersionValue.SetCaption(state.version);
-  card.LblCommentValue.SetCaption(state.comment);
-  card.LblInformation.SetCaption(state.notice);
   if (!wizard::SameTexts(card.LBProfiles, state.profiles, same)) {
     card.LBProfiles.Clear();
     for (const std::u16string& name : state.profiles) card.LBProfiles.Add({.text = name});

@@ -50,11 +50,7 @@ void RestoreWizardFlow::BackupListChange(int index) {
 }
 
 void RestoreWizardFlow::FillBackupList(std::u16string_view select) {
-  viewer::BackupChoice choice = viewer::ChooseBackupIn(platform_, state_.folder, select);
-  folder_ = std::move(choice.folder);
-  state_.backups = std::move(choice.names);
-  state_.selected = choice.selected;
-  state_.notice = std::move(choice.notice);
+  folder_ = viewer::ShowChoice(state_, viewer::ChooseBackupIn(platform_, state_.folder, select));
   ShowBackup();
 }
 

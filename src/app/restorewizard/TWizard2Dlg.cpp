@@ -16,10 +16,6 @@ using ui::kButtonHeight, ui::kButtonWidth, ui::kGap, ui::kLabelHeight, ui::kMarg
 constexpr int kStepWidth = 90;
 const std::vector<ui::Rect> kWizardButtons =
     ui::ButtonRowRight(kWidth - kMargin - kButtonWidth - kGap, kButtonTop, {kStepWidth, kStepWidth}, 0);
-// "Installierte Version:" and the version between "Hilfe" and "Zurück".
-constexpr int kVersionLeft = kMargin + kButtonWidth + ui::kGroupGap;
-constexpr int kVersionCaption = 130;
-constexpr int kVersionTop = kButtonTop + (kButtonHeight - kLabelHeight) / 2;
 
 }  // namespace
 

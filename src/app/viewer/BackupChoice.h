@@ -34,6 +34,16 @@ struct BackupChoice {
 BackupChoice ChooseBackupIn(platform::Platform& platform, std::u16string_view folderField,
                             std::u16string_view select);
 
+// Shows the choice in a wizard's state (its list, selection and notice; the folder field stays as
+// typed) and returns the expanded folder.
+template <typename State>
+std::u16string ShowChoice(State& state, BackupChoice choice) {
+  state.backups = std::move(choice.names);
+  state.selected = choice.selected;
+  state.notice = std::move(choice.notice);
+  return std::move(choice.folder);
+}
+
 struct BackupSummary {
   std::u16string date;  // the file's date
   std::u16string size;  // over all volumes, followed by "[n Dateien]" when there are several
