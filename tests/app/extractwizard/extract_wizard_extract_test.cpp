@@ -162,6 +162,29 @@ TEST(ExtractWizardExtract, EntryNameLeavingTheFolderIsRefused) {
   EXPECT_EQ(f.Messages().back(), msg::kDone);
 }
 
+// Two chosen files of one name from different folders: the second takes a free name, without a
+// question, since nothing in the folder would be replaced.
+TEST(ExtractWizardExtract, TwoFilesOfOneNameBothArrive) {
+  ExtractWizardFixture f;
+  {
+    archive::ZipWriter writer(archive::ArchivePorts::Of(f.fake.platform),
+                              std::u16string(kBackupFolder) + u"Zwei.zentrova", {});
+    writer.AddFromMemory(u"Alt\\Büro.pst", "alt");
+    writer.AddFromMemory(u"Neu\\Büro.pst", "neu");
+    writer.SetComment(
+        f.fake.codePage.Encode(u"[Zentrova]\r\nVerBackupFile=12\r\n[Office]\r\nVersion=16\r\n[DataFiles]\r\n"
+                               u"OutlookPST0=C:\\Alt\\Büro.pst\r\nOutlookPST1=C:\\Neu\\Büro.pst\r\n"));
+    writer.Close();
+  }
+  f.Open();
+  f.ToDataFiles();
+  f.flow->EditTargetExit(kTarget);
+  f.flow->BtnExtractClick();
+  EXPECT_EQ(f.Messages(), std::vector<std::u16string>{msg::kDone});
+  EXPECT_EQ(f.fake.files.Content(std::u16string(kTarget) + u"Büro.pst"), "alt");
+  EXPECT_EQ(f.fake.files.Content(std::u16string(kTarget) + u"Büro (2).pst"), "neu");
+}
+
 TEST(ExtractWizardExtract, StopDuringTheExtractionEndsItWithoutTheDoneMessage) {
   ExtractWizardFixture f;
   ToExtract(f, 0);
