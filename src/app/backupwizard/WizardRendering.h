@@ -7,6 +7,7 @@
 #include "app/backupwizard/OverviewBox.h"
 #include "backup/RunObserver.h"
 #include "ui/Button.h"
+#include "ui/Label.h"
 #include "ui/ListBox.h"
 
 namespace zn::app::wizard {
@@ -34,6 +35,20 @@ void WireWizardWindow(Form& form, Flow& flow, bool& shown) {
   form.btnNext.onClick = [&flow] { flow.BtnNextClick(); };
   form.btnBack.onClick = [&flow] { flow.BtnBackClick(); };
   form.btnHelp.onClick = [&flow] { flow.BtnHelpClick(); };
+}
+
+// The look of the backup choice on those cards: the change button's hint, the red notice, values
+// shown as they are and cut off at their end.
+template <typename Card>
+void StyleBackupChoice(Card& card) {
+  card.BtnChangeDir.SetHint(u"Backup-Ordner mit den Sicherungsdateien auswählen");
+  card.LblInformation.SetTextColor(ui::kNoticeColor);
+  card.LblInformation.SetShowAmpersand(true);
+  for (ui::Label* value :
+       {&card.LblCreatedValue, &card.LblSizeValue, &card.LblVersionValue, &card.LblCommentValue})
+    value->SetShowAmpersand(true);
+  for (ui::Label* value : {&card.LblCreatedValue, &card.LblSizeValue, &card.LblVersionValue})
+    value->SetEllipsis(ui::Ellipsis::End);
 }
 
 // The backup choice of the restore and extract wizards' backup cards: the folder field, the list

@@ -1,6 +1,7 @@
 #include "app/extractwizard/ExtractSelectCard.h"
 
 #include "app/backupwizard/WizardLayout.h"
+#include "app/backupwizard/WizardRendering.h"
 #include "app/extractwizard/ExtractWizardCard.h"
 #include "app/extractwizard/ExtractWizardMessages.h"
 
@@ -68,13 +69,7 @@ ExtractSelectCard::ExtractSelectCard(ui::CardPanel& panel)
       LBProfiles(*this, u"LBProfiles", {kDetailsLeft, kProfilesTop, kDetailsWidth, kProfilesHeight}) {
   LblIntro.SetWordWrap(true);
   LblProfileHint.SetWordWrap(true);
-  BtnChangeDir.SetHint(u"Backup-Ordner mit den Sicherungsdateien auswählen");
-  LblInformation.SetTextColor(ui::kNoticeColor);
-  LblInformation.SetShowAmpersand(true);
-  for (ui::Label* value : {&LblCreatedValue, &LblSizeValue, &LblVersionValue, &LblCommentValue})
-    value->SetShowAmpersand(true);
-  for (ui::Label* value : {&LblCreatedValue, &LblSizeValue, &LblVersionValue})
-    value->SetEllipsis(ui::Ellipsis::End);
+  StyleBackupChoice(*this);
 }
 
 }  // namespace zn::app::extractwizard
