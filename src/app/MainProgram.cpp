@@ -16,6 +16,7 @@
 #include "app/TPasswortEncryptDlg.h"
 #include "app/VersionLine.h"
 #include "app/backupwizard/BackupWizard.h"
+#include "app/extractwizard/ExtractWizard.h"
 #include "app/restorewizard/RestoreWizard.h"
 #include "app/tools/ToolCommands.h"
 #include "app/viewer/ViewerWindow.h"
@@ -27,6 +28,7 @@
 #include "foundation/WorkingFolders.h"
 #include "livecopy/LiveCopyClient.h"
 #include "outlook/ChosenVersion.h"
+#include "outlook/OutlookControl.h"
 #include "outlook/SyncPrograms.h"
 #include "platform/Processes.h"
 #include "text/Numbers.h"
@@ -43,6 +45,14 @@ constexpr char16_t kNoMailClient[] =
     u"Der Sicherungsreport konnte nicht per E-Mail versendet werden: Auf diesem Rechner ist kein "
     u"E-Mail-Programm eingerichtet.";
 constexpr unsigned kHintTimeoutMs = 30000;  // a hint in an unattended run closes itself
+
+// The installation of the Outlook version chosen to work with; Version 0 when none is.
+outlook::TOutlookInstall ChosenInstall(const std::vector<outlook::TOutlookInstall>& installs) {
+  for (const outlook::TOutlookInstall& install : installs)
+    if (install.Version > 0 && text::IntText(install.Version) == outlook::ChosenOutlookVersion())
+      return install;
+  return {};
+}
 
 }  // namespace
 
@@ -85,6 +95,7 @@ MainCommands MainProgram::Commands() {
   commands.backup = [this] { BackupCommand(); };
   commands.automate = [this] { AutomateCommand(); };
   commands.restore = [this] { RestoreCommand(); };
+  commands.extract = [this] { ExtractCommand(); };
   commands.showBackup = [this] { ShowBackupCommand(); };
   commands.help = [this] { Help(kMainHelpPage); };
   commands.about = [this] { About(); };
@@ -166,10 +177,7 @@ void MainProgram::RunWizard(const std::vector<outlook::TOutlookInstall>& install
                                    : wizard::WizardMode::Interactive;
   opening.strSchedulerParam = start_.strSchedulerParam;
   opening.buttonCaption = (bSetAutomat ? window_->BtnAuto : window_->BtnSave).Caption();
-  for (const outlook::TOutlookInstall& install : installs) {
-    if (install.Version > 0 && text::IntText(install.Version) == outlook::ChosenOutlookVersion())
-      opening.outlook = install;
-  }
+  opening.outlook = ChosenInstall(installs);
   opening.fullReport = start_.FullReport;
   livecopy::LiveCopyClient liveCopy(platform_, ports_.pipes, [](const std::u16string&) {});
   wizard::WizardServices services;
@@ -195,10 +203,7 @@ void MainProgram::RestoreCommand() {
   outlook::SyncPrograms sync(platform_, *this, runState_);
   restorewizard::RestoreWizardOpening opening;
   bOutlookInstalled = outlook::GetOutlookVersionToUse(platform_, *this, installs_);
-  for (const outlook::TOutlookInstall& install : installs_) {
-    if (install.Version > 0 && text::IntText(install.Version) == outlook::ChosenOutlookVersion())
-      opening.outlook = install;
-  }
+  opening.outlook = ChosenInstall(installs_);
   opening.buttonCaption = window_->BtnRestore.Caption();
   opening.fullReport = start_.FullReport;
   opening.windowsCode = WindowsCode();
@@ -212,16 +217,50 @@ void MainProgram::RestoreCommand() {
   windowServices.help = [this](std::u16string_view page) { Help(page); };
   windowServices.open = [this](std::u16string_view address) { Open(address); };
   windowServices.askPassword = [this](archive::ZipReader& reader) { return AskArchivePassword(reader); };
+  WhileHidden([&] {
+    restorewizard::RestoreWizard(window_.get(), platform_, std::move(opening), std::move(services),
+                                 std::move(windowServices), dpi_)
+        .Run();
+  });
+  sync.RestartStoppedSyncProgram();
+}
+
+// A dialog of a command runs while the main window is hidden; no other command opens meanwhile.
+void MainProgram::WhileHidden(const std::function<void()>& dialog) {
   window_->Hide();
   wizardOpen_ = true;
-  {
-    restorewizard::RestoreWizard restoreWizard(window_.get(), platform_, std::move(opening),
-                                               std::move(services), std::move(windowServices), dpi_);
-    restoreWizard.Run();
-  }
+  dialog();
   wizardOpen_ = false;
   window_->Show();
-  sync.RestartStoppedSyncProgram();
+}
+
+// The extract wizard needs an Outlook to attach the files to; it closes Outlook as a backup does
+// when the files go into the profile's registry entries.
+void MainProgram::ExtractCommand() {
+  if (wizardOpen_) return;
+  if (!outlook::GetOutlookVersionToUse(platform_, *this, installs_)) {
+    foundation::ShowMessageBox(platform_.prompter, outlook::kNoOutlookFound, u"Zentrova",
+                               foundation::kMsgError, foundation::kBtnOk);
+    return;
+  }
+  window_->StartTimer.SetEnabled(false);
+  extractwizard::ExtractWizardOpening opening;
+  opening.outlook = ChosenInstall(installs_);
+  opening.buttonCaption = window_->BtnExtract.Caption();
+  opening.windowsCode = WindowsCode();
+  extractwizard::ExtractWizardServices services;
+  services.automation = ports_.outlookAutomation;
+  services.closeOutlook = [this] {
+    return !outlook::OutlookControl(platform_, *this, runState_).CloseOutlookForRun();
+  };
+  extractwizard::ExtractWizardWindowServices windowServices;
+  windowServices.help = [this](std::u16string_view page) { Help(page); };
+  windowServices.askPassword = [this](archive::ZipReader& reader) { return AskArchivePassword(reader); };
+  WhileHidden([&] {
+    extractwizard::ExtractWizard(window_.get(), platform_, std::move(opening), std::move(services),
+                                 std::move(windowServices), dpi_)
+        .Run();
+  });
 }
 
 // The start file is handed to the viewer and forgotten before the main window shows again: its
@@ -233,16 +272,12 @@ void MainProgram::ShowBackupCommand() {
   opening.fileToShow = std::move(start_.ZNFileToShow);
   start_.ZNFileToShow.clear();
   opening.windowsCode = WindowsCode();
-  window_->Hide();
-  wizardOpen_ = true;
-  {
-    viewer::ViewerWindow viewer(
+  WhileHidden([&] {
+    viewer::ViewerWindow(
         window_.get(), platform_, std::move(opening), [this] { Help(kViewerHelpPage); },
-        [this](archive::ZipReader& reader) { return AskArchivePassword(reader); }, dpi_);
-    viewer.Run();
-  }
-  wizardOpen_ = false;
-  window_->Show();
+        [this](archive::ZipReader& reader) { return AskArchivePassword(reader); }, dpi_)
+        .Run();
+  });
   OfferFileTypeRegistration({platform_, settings_, ports_.launcher}, platform_.system.ProgramPath(),
                             WindowsCode());
 }

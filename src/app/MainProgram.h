@@ -3,6 +3,7 @@
 // the services it offers to what runs from it (hints, report mail, notifications, shutdown, the
 // wait window, the choice of the Outlook version).
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "platform/MailClient.h"
 #include "platform/NamedPipes.h"
 #include "platform/Notifier.h"
+#include "platform/OutlookAutomation.h"
 #include "platform/Platform.h"
 #include "platform/Printer.h"
 #include "platform/ShellLauncher.h"
@@ -38,6 +40,8 @@ struct ProgramPorts {
   platform::NamedPipes& pipes;
   platform::Printer& printer;
   platform::KeepAwake& keepAwake;
+  // Outlook's automation for attaching extracted data files; null: attached through the registry.
+  platform::OutlookAutomation* outlookAutomation = nullptr;
 };
 
 class MainProgram : private outlook::VersionChoiceUi,
@@ -83,6 +87,8 @@ class MainProgram : private outlook::VersionChoiceUi,
   void BackupCommand();
   void AutomateCommand();
   void RestoreCommand();
+  void ExtractCommand();
+  void WhileHidden(const std::function<void()>& dialog);
   void ShowBackupCommand();
   void RunWizard(const std::vector<outlook::TOutlookInstall>& installs);
   void Help(std::u16string_view page);

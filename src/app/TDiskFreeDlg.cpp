@@ -6,6 +6,9 @@
 #include <utility>
 
 #include "backup/FreeSpaceCheck.h"
+#include "foundation/Paths.h"
+#include "foundation/SizeFormat.h"
+#include "text/Format.h"
 #include "ui/portable/Metrics.h"
 
 namespace zn::app {
@@ -91,6 +94,19 @@ TDiskFreeDlg::TDiskFreeDlg(ui::Form* owner, int dpi)
 
 // The panels one under the other's place: each wrapped text as high as it needs, the rows of
 // caption and value between; the window as high as the highest panel that is shown.
+void TDiskFreeDlg::ShowFolderShortage(const std::u16string& folder, int64_t freeBytes, uint64_t neededBytes,
+                                      char16_t decimal) {
+  if (freeBytes < 0) {
+    PanelDiskFull.SetVisible(false);
+    PanelLWError.SetVisible(true);
+    lblWarning.SetCaption(text::Format(lblWarning.Caption(), {foundation::DrivePart(folder)}));
+    return;
+  }
+  LblTempOrdner.SetCaption(folder);
+  LblDiskFree.SetCaption(foundation::FormatSize(freeBytes, decimal));
+  LblBackupSize.SetCaption(foundation::FormatSize(static_cast<int64_t>(neededBytes), decimal));
+}
+
 void TDiskFreeDlg::Arrange() {
   const auto values = [](ui::Label& info, const std::array<std::pair<ui::Label*, ui::Label*>, 3>& rows,
                          ui::Label& notice) {

@@ -35,6 +35,11 @@ class TDiskFreeDlg : public ui::Form {
 
   ui::Button BtnOK;
 
+  // The backup panel with the folder, its free space and the size needed; freeBytes -1: the drive
+  // panel with the folder's drive, which cannot be reached.
+  void ShowFolderShortage(const std::u16string& folder, int64_t freeBytes, uint64_t neededBytes,
+                          char16_t decimal);
+
  private:
   void Arrange();
 };

@@ -4,6 +4,7 @@
 
 #include "archive/EntryName.h"
 #include "foundation/Paths.h"
+#include "foundation/SizeFormat.h"
 #include "foundation/WorkingFolders.h"
 #include "text/Case.h"
 
@@ -15,18 +16,6 @@ std::u16string Extension(std::u16string_view path) {
   const std::u16string_view name = archive::BareName(path);
   const size_t dot = name.rfind(u'.');
   return dot == std::u16string_view::npos ? std::u16string() : text::Upper(name.substr(dot));
-}
-
-// The entry of a data file: its file name, stored below a folder of the original path.
-std::optional<size_t> EntryOf(const archive::ZipReader& backup, const std::u16string& original) {
-  const std::u16string_view name = archive::BareName(original);
-  const std::u16string folder = text::Upper(archive::FolderPart(original));
-  const auto& entries = backup.Entries();
-  for (size_t i = 0; i < entries.size(); ++i) {
-    if (entries[i].folder || !text::EqualsNoCase(entries[i].FileName(), name)) continue;
-    if (folder.find(text::Upper(entries[i].StoredPath())) != std::u16string::npos) return i;
-  }
-  return std::nullopt;
 }
 
 // Whether the comment's path (a link's target for a linked file) is the profile's entry.
@@ -93,6 +82,23 @@ void PlanTarget(RestoreContext& run, DataFilePlan& plan) {
 
 }  // namespace
 
+std::optional<size_t> FindDataFileEntry(const archive::ZipReader& backup, const std::u16string& original) {
+  const std::u16string_view name = archive::BareName(original);
+  const std::u16string folder = text::Upper(archive::FolderPart(original));
+  const auto& entries = backup.Entries();
+  for (size_t i = 0; i < entries.size(); ++i) {
+    if (entries[i].folder || !text::EqualsNoCase(entries[i].FileName(), name)) continue;
+    if (folder.find(text::Upper(entries[i].StoredPath())) != std::u16string::npos) return i;
+  }
+  return std::nullopt;
+}
+
+std::u16string DataFileCaption(std::u16string_view path, std::optional<uint64_t> size, char16_t decimal) {
+  std::u16string caption(archive::BareName(path));
+  if (size) caption += u" (" + foundation::FormatSizeCompact(static_cast<int64_t>(*size), decimal) + u")";
+  return caption;
+}
+
 std::vector<DataFilePlan> PlanDataFiles(RestoreContext& run, const archive::ZipReader& backup,
                                         const std::optional<std::u16string>& stagedDefault) {
   std::vector<DataFilePlan> plans;
@@ -102,7 +108,7 @@ std::vector<DataFilePlan> PlanDataFiles(RestoreContext& run, const archive::ZipR
     plan.item = item;
     plan.isDefault = !stagedDefault ? item.index == 0 : IsFile(run.session, item.path, *stagedDefault);
     PlanTarget(run, plan);
-    plan.entry = EntryOf(backup, item.path);
+    plan.entry = FindDataFileEntry(backup, item.path);
     if (plan.entry) plan.size = backup.Entries()[*plan.entry].size;
     plan.skipOst = run.session.bNoOstFilesInBackup && Extension(plan.target) == u".OST";
     plans.push_back(std::move(plan));

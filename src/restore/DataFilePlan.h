@@ -26,6 +26,13 @@ struct DataFilePlan {
   bool skipOst = false;  // a backup without OST files: the OST is not extracted, its path still fixed
 };
 
+// The entry of a data file in the backup: the first of its file name whose stored path lies in
+// the file's original folder.
+std::optional<size_t> FindDataFileEntry(const archive::ZipReader& backup, const std::u16string& original);
+
+// A row of a data-file list: the file name, followed by " (" + size + ")" when the size is given.
+std::u16string DataFileCaption(std::u16string_view path, std::optional<uint64_t> size, char16_t decimal);
+
 // stagedDefault: the default data file of the backed-up profile as its own entries name it (from
 // the staged profile; empty when it had none); nullopt when unknown, then number 0 of the comment
 // stands for it.

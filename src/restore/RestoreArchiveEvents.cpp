@@ -15,8 +15,7 @@ bool RestoreArchiveEvents::OnProgress(const archive::Progress& progress) {
 
 archive::FailureAnswer RestoreArchiveEvents::OnFileFailure(const archive::ArchiveError& error) {
   if (error.code() == archive::ErrorCode::Cancelled) return archive::FailureAnswer::Abort;
-  run_.ShowError(text::Format(u"Die Datei %s kann nicht nach %s entpackt werden!\r\nFehlermeldung: %s",
-                              {error.fileName(), targetFolder_, error.message()}));
+  run_.ShowError(text::Format(kFileCannotBeExtracted, {error.fileName(), targetFolder_, error.message()}));
   run_.report.Add(u"ZipFProcessFileFailure: " + error.message() + u" (" + text::IntText(error.nativeError()) +
                   u" & " + text::IntText(static_cast<int>(error.code())) + u")");
   return archive::FailureAnswer::Skip;

@@ -10,6 +10,10 @@
 
 namespace zn::restore {
 
+// A file the archive engine cannot write: its name, the folder, the engine's text.
+inline constexpr char16_t kFileCannotBeExtracted[] =
+    u"Die Datei %s kann nicht nach %s entpackt werden!\r\nFehlermeldung: %s";
+
 class RestoreArchiveEvents : public archive::ArchiveEvents {
  public:
   explicit RestoreArchiveEvents(RestoreContext& run) : run_(run) {}

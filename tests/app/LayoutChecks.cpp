@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/win32/Wide.h"
 #include "ui/Button.h"
+#include "ui/Edit.h"
 #include "ui/GroupBox.h"
 #include "ui/Label.h"
 #include "ui/ScrollBox.h"
@@ -134,6 +136,28 @@ void ExpectLaidOut(ui::Form& form, ui::UiDriver& driver, const ArrangedByCaption
     // A scroll box's content is meant to be larger than the box.
     auto* container = dynamic_cast<ui::Container*>(control);
     if (container && !dynamic_cast<ui::ScrollBox*>(control)) ExpectInside(driver, *container);
+  }
+}
+
+void ExpectAcceleratorsUnique(ui::Form& form, const std::function<bool(const ui::Control&)>& fixed) {
+  std::map<char16_t, std::u16string> taken;
+  std::vector<ui::Control*> own;
+  for (ui::Component* component : form.Components()) {
+    auto* control = dynamic_cast<ui::Control*>(component);
+    if (!control || !control->Showing()) continue;
+    if (dynamic_cast<ui::Edit*>(control) || dynamic_cast<ui::Container*>(control)) continue;
+    const bool plainText =
+        dynamic_cast<ui::Label*>(control) && (GetWindowLongW(control->Handle(), GWL_STYLE) & SS_NOPREFIX);
+    const char16_t letter = ui::MnemonicOf(control->Caption());
+    if (plainText || !letter) continue;
+    if (fixed(*control))
+      taken.emplace(letter, control->Name());
+    else
+      own.push_back(control);
+  }
+  for (ui::Control* control : own) {
+    auto [at, added] = taken.emplace(ui::MnemonicOf(control->Caption()), control->Name());
+    EXPECT_TRUE(added) << ui::UiDriver::Utf8(at->second) << " / " << ui::UiDriver::Utf8(control->Name());
   }
 }
 

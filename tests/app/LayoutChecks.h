@@ -19,6 +19,10 @@ void ExpectCaptionFits(const ui::Control& control, const ArrangedByCaption& arra
 // Frames (group boxes) surround others and are left out.
 void ExpectNoOverlap(ui::UiDriver& driver, const ui::Container& parent);
 void ExpectInside(ui::UiDriver& driver, const ui::Container& area);
+// Alt and a letter reaches one control: no shown caption of the form takes a letter that another
+// shown control has. Captions the form takes as they are (fixed) may share a letter among
+// themselves, but no other caption may take theirs.
+void ExpectAcceleratorsUnique(ui::Form& form, const std::function<bool(const ui::Control&)>& fixed);
 // All three over every shown control of the form, within every container but scroll boxes.
 void ExpectLaidOut(ui::Form& form, ui::UiDriver& driver, const ArrangedByCaption& arranged);
 

@@ -14,6 +14,7 @@
 #include "app/TOutlookVersionDlg.h"
 #include "app/TPasswortEncryptDlg.h"
 #include "app/backupwizard/WizardMessages.h"
+#include "app/extractwizard/ExtractWizardCard.h"
 #include "app/restorewizard/RestoreWizardCard.h"
 #include "app/restorewizard/RestoreWizardMessages.h"
 #include "archive/ZipWriter.h"
@@ -183,14 +184,14 @@ TEST_F(MainWindowTest, FullReportSwitchShowsItsNoticeOnlyAsFirstArgument) {
 TEST_F(MainWindowTest, CommandsWithoutTheirDialogsLeaveNoButtonOrEntry) {
   settings_.WriteSettingString(keys::kStyle, u"Windows");  // classic menu bar
   Start({});
-  for (const char16_t* shown : {u"BtnSave", u"BtnAuto", u"BtnRestore", u"LblRestoreInfo"})
+  for (const char16_t* shown : {u"BtnSave", u"BtnAuto", u"BtnRestore", u"BtnExtract", u"LblRestoreInfo"})
     EXPECT_TRUE(driver_->IsVisible(shown));
-  EXPECT_FALSE(driver_->IsVisible(u"BtnExtract"));
   EXPECT_EQ(driver_->Caption(u"BtnRestore"), u"Daten &wiederherstellen");
+  EXPECT_EQ(driver_->Caption(u"BtnExtract"), u"  Datendateien e&xtrahieren");
   EXPECT_EQ(driver_->MenuText(u"MnuSave"), u"Daten &sichern...\tF5");
   EXPECT_TRUE(driver_->Has(u"MnuAuto"));
   EXPECT_EQ(driver_->MenuText(u"MnuRestore"), u"Daten &wiederherstellen...\tF6");
-  EXPECT_FALSE(driver_->Has(u"MnuExtract"));
+  EXPECT_EQ(driver_->MenuText(u"MnuExtract"), u"Datendateien e&xtrahieren...\tF8");
   EXPECT_EQ(driver_->MenuText(u"MnuShow"), u"Backupinhalt an&zeigen...\tF7");
   EXPECT_EQ(driver_->MenuText(u"MnuHelpPage"), u"Hilfe\tF1");
 }
@@ -327,6 +328,43 @@ TEST_F(MainWindowTest, AutomateCommandWithoutOutlookOnlyTellsSo) {
   Start({});
   driver_->Click(u"BtnAuto");
   Expect({outlook::kNoOutlookFound});
+  EXPECT_TRUE(IsWindowVisible(program_->Window().Handle()));
+}
+
+// Extracting attaches to an Outlook profile: without Outlook the command says so and opens nothing.
+TEST_F(MainWindowTest, ExtractCommandWithoutOutlookOnlyTellsSo) {
+  settings_.WriteSettingString(keys::kStyle, u"Windows");
+  Start({});
+  ui::DialogAnswers noWizard;
+  driver_->PressKeys(u"F8");
+  Expect({outlook::kNoOutlookFound});
+  EXPECT_TRUE(noWizard.Seen().empty());
+  EXPECT_TRUE(IsWindowVisible(program_->Window().Handle()));
+}
+
+// With Outlook, F8 opens the extract wizard with the main window hidden; F6 does nothing while it
+// is open, and closing it brings the main window back.
+TEST_F(MainWindowTest, ExtractCommandOpensTheExtractWizardAndComesBack) {
+  settings_.WriteSettingString(keys::kStyle, u"Windows");
+  InstallOutlook();
+  Start({});
+  ui::DialogAnswers answers;
+  bool mainWindowHidden = false;
+  std::u16string caption, title;
+  answers.Form(u"TWizard3Dlg", [&](ui::UiDriver& wizard) {
+    mainWindowHidden = !IsWindowVisible(program_->Window().Handle());
+    caption = wizard.GetForm().Caption();
+    title = wizard.Caption(u"LblHeader");
+    wizard.PressKeys(u"F6");
+    wizard.Click(u"btnClose");
+  });
+  driver_->PressKeys(u"F8");
+  EXPECT_EQ(answers.Pending(), 0u);
+  EXPECT_TRUE(answers.Problems().empty());
+  ASSERT_EQ(answers.Seen().size(), 1u);  // no restore wizard came up over it
+  EXPECT_TRUE(mainWindowHidden);
+  EXPECT_EQ(caption, u"Zentrova 11.20 : Datendateien extrahieren");
+  EXPECT_EQ(title, extractwizard::CardTitle(extractwizard::ExtractWizardCard::CardSelect));
   EXPECT_TRUE(IsWindowVisible(program_->Window().Handle()));
 }
 

@@ -17,7 +17,6 @@
 #include "ui/Memo.h"
 #include "ui/ProgressBar.h"
 #include "ui/driver/UiDriver.h"
-#include "ui/portable/Mnemonic.h"
 
 namespace zn::app {
 namespace {
@@ -305,30 +304,6 @@ bool FixedCaption(const ui::Control& control) {
   return dynamic_cast<const ui::Button*>(&control) != nullptr;
 }
 
-// Alt and a letter reaches one control: the form's other captions take no letter that another
-// shown control has.
-void ExpectOwnAcceleratorsUnique(TWizard2Dlg& wizard) {
-  std::map<char16_t, std::u16string> taken;
-  std::vector<ui::Control*> own;
-  for (ui::Component* component : wizard.Components()) {
-    auto* control = dynamic_cast<ui::Control*>(component);
-    if (!control || !control->Showing()) continue;
-    if (dynamic_cast<ui::Edit*>(control) || dynamic_cast<ui::Container*>(control)) continue;
-    const bool plainText =
-        dynamic_cast<ui::Label*>(control) && (GetWindowLongW(control->Handle(), GWL_STYLE) & SS_NOPREFIX);
-    const char16_t letter = ui::MnemonicOf(control->Caption());
-    if (plainText || !letter) continue;
-    if (FixedCaption(*control))
-      taken.emplace(letter, control->Name());
-    else
-      own.push_back(control);
-  }
-  for (ui::Control* control : own) {
-    auto [at, added] = taken.emplace(ui::MnemonicOf(control->Caption()), control->Name());
-    EXPECT_TRUE(added) << ui::UiDriver::Utf8(at->second) << " / " << ui::UiDriver::Utf8(control->Name());
-  }
-}
-
 void ExpectCardsLaidOut(TWizard2Dlg& wizard, ui::UiDriver& driver) {
   for (int index = 0; index < wizard.CardPanel.CardCount(); ++index) {
     SCOPED_TRACE(index);
@@ -338,7 +313,7 @@ void ExpectCardsLaidOut(TWizard2Dlg& wizard, ui::UiDriver& driver) {
     const ui::Card& card = wizard.CardPanel.CardAt(index);
     test::ExpectNoOverlap(driver, wizard);  // the band, the shown card, the version and the buttons
     test::ExpectInside(driver, card);
-    ExpectOwnAcceleratorsUnique(wizard);
+    test::ExpectAcceleratorsUnique(wizard, FixedCaption);
   }
   for (ui::Component* component : wizard.Components())
     if (auto* control = dynamic_cast<ui::Control*>(component))

@@ -6,14 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include "UnattendedBackupFixture.h"
 #include "Win32Fixtures.h"
 #include "app/restorewizard/RestoreWizard.h"
 #include "app/restorewizard/RestoreWizardMessages.h"
-#include "automation/TaskFile.h"
-#include "backup/UnattendedBackup.h"
+#include "app/viewer/BackupChoice.h"
 #include "foundation/RegistryHelpers.h"
-#include "foundation/SettingKeys.h"
-#include "foundation/SettingsStore.h"
 #include "outlook/ChosenVersion.h"
 #include "outlook/DataFiles.h"
 #include "outlook/InstallationProbes.h"
@@ -66,21 +64,7 @@ class RestoreWizardTest : public testing::Test {
     EXPECT_EQ(platform_.files.WriteAll(SignatureFolder() + u"\\Anna.htm", "<p>Anna</p>"), 0u);
     reg_.WriteString(foundation::kRootCurrentUser, kPreferences, u"PreviewPane", u"1");
 
-    automation::TaskFile task;
-    task.profileName = u"Büro";
-    task.allDataFiles = true;
-    task.savePath = backups_;
-    task.password = kPassword;
-    const std::u16string taskPath = tmp_ / u"Aufgabe.zvt";
-    EXPECT_EQ(automation::WriteTaskFile(platform_, taskPath, task), 0u);
-    backup::UnattendedOptions options;
-    options.outlook = outlook_;
-    backup::RunObserver observer;
-    const backup::UnattendedResult result =
-        backup::RunUnattendedBackup(platform_, taskPath, options, observer);
-    EXPECT_TRUE(result.okay) << test::PrintToString(result.message);
-    foundation::SettingsStore(platform_).WriteSettingString(foundation::keys::kBakFolder, backups_);
-    return result.archivePath;
+    return test::BackUpUnattended(platform_, outlook_, tmp_ / u"Aufgabe.zvt", backups_, kPassword);
   }
 
   std::u16string SignatureFolder() {
@@ -225,7 +209,7 @@ TEST_F(RestoreWizardTest, WrongPasswordStaysOnTheBackupCard) {
   EXPECT_TRUE(wentOn);
   EXPECT_EQ(asked, 2u);
   ASSERT_GE(answers.Seen().size(), 2u);
-  EXPECT_EQ(answers.Seen()[1].text, messages::kWrongPassword);
+  EXPECT_EQ(answers.Seen()[1].text, viewer::kWrongPassword);
 }
 
 // The profile image on a computer whose profile is gone: the wizard offers the backed-up profile as

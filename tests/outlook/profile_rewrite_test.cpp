@@ -9,6 +9,8 @@
 #include "foundation/HexText.h"
 #include "foundation/RegistryHelpers.h"
 #include "outlook/AddressBookRepair.h"
+#include "outlook/DataFileAttach.h"
+#include "outlook/DataFiles.h"
 #include "outlook/PathRewrite.h"
 #include "outlook/ProfileLayout.h"
 #include "outlook/ProfileSections.h"
@@ -211,6 +213,25 @@ TEST_P(ProfileRewriteTest, ReadsTheServiceOfACreatedStoreBack) {
     EXPECT_TRUE(text::EqualsNoCase(sections.Hex(KeyPath(kProfile, service), layout::kStoreProviders), store));
   }
   EXPECT_EQ(sections.StoreServiceUid(kProfile, kStoreA), u"") << "no such store";
+}
+
+// Extracted data files attached without Outlook's automation: two more stores, named after their
+// files, and the profile's own store as it was.
+TEST_P(ProfileRewriteTest, AttachesDataFilesAsFurtherStores) {
+  live_.PstStore(kStoreA, kServiceA, u"C:\\Daten\\Eigene.pst", u"Eigene Daten", true);
+  live_.List(layout::kStoreProviders, {kStoreA});
+  const ValueMap ownStore = Section(KeyPath(kProfile, kStoreA));
+  const std::vector<bool> attached =
+      AttachDataFiles(platform_, kProfile, {u"D:\\Alt\\Büro (2).pst", u"D:\\Alt\\Konto.ost"});
+  EXPECT_EQ(attached, (std::vector<bool>{true, true}));
+  MailProfile profile;
+  profile.ProfilName = u"Outlook";
+  ReadDataFiles(platform_, profile, u"Software\\Microsoft\\Office\\16.0\\Outlook\\Profiles", false);
+  EXPECT_EQ(profile.FDataFile,
+            (std::vector<std::u16string>{u"C:\\Daten\\Eigene.pst", u"D:\\Alt\\Büro (2).pst",
+                                         u"D:\\Alt\\Konto.ost"}));
+  EXPECT_EQ(profile.FDataFileRemarks, (std::vector<std::u16string>{u"Eigene Daten", u"Büro (2)", u"Konto"}));
+  EXPECT_EQ(Section(KeyPath(kProfile, kStoreA)), ownStore);
 }
 
 TEST_P(ProfileRewriteTest, CopiesAddressBookProviders) {

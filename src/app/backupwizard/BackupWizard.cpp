@@ -372,17 +372,14 @@ void BackupWizard::ShowFreeSpaceProblem(const backup::FreeSpaceResult& result) {
   TDiskFreeDlg dialog(&form_, form_.Dpi());
   const char16_t decimal = platform_.locale.DecimalSeparator();
   if (result.outcome == backup::FreeSpaceOutcome::NotEnoughSpace) {
-    dialog.LblTempOrdner.SetCaption(result.folder);
-    dialog.LblDiskFree.SetCaption(foundation::FormatSize(static_cast<int64_t>(result.freeBytes), decimal));
-    dialog.LblBackupSize.SetCaption(
-        foundation::FormatSize(static_cast<int64_t>(result.expectedBytes), decimal));
+    dialog.ShowFolderShortage(result.folder, static_cast<int64_t>(result.freeBytes), result.expectedBytes,
+                              decimal);
+  } else if (result.outcome == backup::FreeSpaceOutcome::Unreachable) {
+    dialog.ShowFolderShortage(result.folder, -1, result.expectedBytes, decimal);
   } else {
     dialog.PanelDiskFull.SetVisible(false);
     dialog.PanelLWError.SetVisible(true);
-    dialog.lblWarning.SetCaption(
-        result.outcome == backup::FreeSpaceOutcome::Unreachable
-            ? text::Format(dialog.lblWarning.Caption(), {foundation::DrivePart(result.folder)})
-            : result.message);
+    dialog.lblWarning.SetCaption(result.message);
   }
   dialog.ShowModal();
 }

@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
+#include "app/backupwizard/WizardBand.h"
 #include "app/backupwizard/WizardLayout.h"
 #include "app/backupwizard/WizardMessages.h"
 #include "text/Utf.h"
-#include "ui/ImageCodec.h"
 
 namespace zn::app {
 namespace {
@@ -13,7 +13,6 @@ namespace {
 using namespace wizard;
 using ui::kButtonHeight, ui::kButtonWidth, ui::kGap, ui::kMargin;
 
-constexpr int kBandPicture = 32;
 const std::vector<ui::Rect> kWizardButtons =
     ui::ButtonRowRight(kWidth - kMargin - kButtonWidth - kGap, kButtonTop, {kButtonWidth, kButtonWidth}, 0);
 
@@ -67,12 +66,8 @@ void TWizardDlg::SetAutomationLook(bool automation) {
   ShowBandPicture();
 }
 
-// White pictograms on dark title bands, black ones on light bands.
 void TWizardDlg::ShowBandPicture() {
-  const std::u16string tone = GetPalette().lightHeaderIcon ? u"_white" : u"_black";
-  const std::u16string name = (automation_ ? u"WizardAutomat" : u"WizardBackup") + tone;
-  const int size = Scale(kBandPicture);
-  ImgHeader.SetPicture(ui::Resized(ui::LoadPngResource(name).value_or(ui::Bitmap{}), size, size));
+  wizard::ShowBandPicture(*this, ImgHeader, automation_ ? u"WizardAutomat" : u"WizardBackup");
 }
 
 wizard::WizardElementCard::Row* TWizardDlg::FindElementRow(std::u16string_view checkBox) {

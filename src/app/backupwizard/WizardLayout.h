@@ -23,6 +23,11 @@ inline constexpr int kRowPitch = 21;    // check boxes one under the other
 // The last row of a card: "Alle"/"Keine", "Anlegen", a check box at the bottom.
 inline constexpr int kBottomRow = kCardHeight - ui::kMargin - ui::kButtonHeight;
 
+// "Installierte Version:" and the version at the bottom left, right of "Hilfe".
+inline constexpr int kVersionLeft = ui::kMargin + ui::kButtonWidth + ui::kGroupGap;
+inline constexpr int kVersionCaption = 130;
+inline constexpr int kVersionTop = kButtonTop + (ui::kButtonHeight - ui::kLabelHeight) / 2;
+
 // Two columns with a group gap between them.
 inline constexpr int kHalf = (kInner - ui::kGroupGap) / 2;
 inline constexpr int kSecondColumn = ui::kMargin + kHalf + ui::kGroupGap;

@@ -2,6 +2,7 @@
 
 #include "app/backupwizard/OverviewBox.h"
 #include "app/backupwizard/WizardLayout.h"
+#include "app/backupwizard/WizardRendering.h"
 #include "app/restorewizard/RestoreWizardCard.h"
 #include "ui/Form.h"
 
@@ -82,14 +83,9 @@ RestoreBackupCard::RestoreBackupCard(ui::CardPanel& panel)
                       u"Sind alle Einstellungen, Daten und Laufwerke vorhanden?"),
       pictures_(OwnerForm().Scale(kPicture)) {
   AddStatusPictures(pictures_, OwnerForm().Dpi());
-  BtnChangeDir.SetHint(u"Backup-Ordner mit den Sicherungsdateien auswählen");
-  LblInformation.SetTextColor(ui::kNoticeColor);
-  LblInformation.SetShowAmpersand(true);
-  for (ui::Label* value :
-       {&LblCreatedValue, &LblSizeValue, &LblVersionValue, &LblCommentValue, &LblProfileValue})
-    value->SetShowAmpersand(true);
-  for (ui::Label* value : {&LblCreatedValue, &LblSizeValue, &LblVersionValue, &LblProfileValue})
-    value->SetEllipsis(ui::Ellipsis::End);
+  StyleBackupChoice(*this);
+  LblProfileValue.SetShowAmpersand(true);
+  LblProfileValue.SetEllipsis(ui::Ellipsis::End);
   PnlTests.SetBorder(true);
   for (ui::Image* test : {&ImgTestVersion, &ImgTestComplete}) test->SetTag(-1);
   LblProfile.SetVisible(false);

@@ -47,28 +47,15 @@ void RestoreWizard::Run() {
 // --- Wiring: every control hands its event to the flow.
 
 void RestoreWizard::Wire() {
-  form_.onShow = [this] {
-    if (shown_) return;
-    shown_ = true;
-    flow_.FormShow();
-  };
-  form_.onCloseQuery = [this] { return flow_.FormCloseQuery(); };
-  form_.btnNext.onClick = [this] { flow_.BtnNextClick(); };
-  form_.btnBack.onClick = [this] { flow_.BtnBackClick(); };
+  wizard::WireWizardWindow(form_, flow_, shown_);
   form_.btnCancel.onClick = [this] { flow_.BtnCancelClick(); };
-  form_.btnHelp.onClick = [this] { flow_.BtnHelpClick(); };
 
   RestoreStartCard& start = form_.CardStart;
   start.BtnProfileImage.onClick = [this] { flow_.BtnProfileImageClick(); };
   start.BtnSelective.onClick = [this] { flow_.BtnSelectiveClick(); };
   start.BtnWithoutOutlook.onClick = [this] { flow_.BtnWithoutOutlookClick(); };
 
-  RestoreBackupCard& backup = form_.CardSelectBackup;
-  backup.EditBackupDir.onExit = [this] { flow_.EditFolderExit(form_.CardSelectBackup.EditBackupDir.Text()); };
-  backup.BtnChangeDir.onClick = [this] { flow_.BtnChangeClick(); };
-  backup.LBBackups.onChange = [this] {
-    if (!rendering_) flow_.BackupListChange(form_.CardSelectBackup.LBBackups.SelectedIndex());
-  };
+  wizard::WireBackupChoice(form_.CardSelectBackup, flow_, rendering_);
 
   form_.CardProfile.LBProfiles.onChange = [this] {
     if (!rendering_) flow_.ProfileListChange(form_.CardProfile.LBProfiles.SelectedIndex());
@@ -149,17 +136,7 @@ void RestoreWizard::RenderWindowAndButtons(const RestoreWizardViewState& state) 
 
 void RestoreWizard::RenderBackupCard(const RestoreWizardViewState& state) {
   RestoreBackupCard& card = form_.CardSelectBackup;
-  if (card.EditBackupDir.Text() != state.folder) card.EditBackupDir.SetText(state.folder);
-  if (!wizard::SameTexts(card.LBBackups, state.backups, [](const std::u16string& name) { return name; })) {
-    card.LBBackups.Clear();
-    for (const std::u16string& name : state.backups) card.LBBackups.Add({.text = name});
-  }
-  if (card.LBBackups.SelectedIndex() != state.selected) card.LBBackups.SetSelectedIndex(state.selected);
-  card.LblCreatedValue.SetCaption(state.date);
-  card.LblSizeValue.SetCaption(state.size);
-  card.LblVersionValue.SetCaption(state.version);
-  card.LblCommentValue.SetCaption(state.comment);
-  card.LblInformation.SetCaption(state.notice);
+  wizard::RenderBackupChoice(card, state);
   card.PnlTests.SetVisible(state.testPanelVisible);
   card.LblProfile.SetVisible(state.testPanelVisible);
   card.LblProfileValue.SetVisible(state.testPanelVisible);

@@ -4,15 +4,13 @@
 #include "app/restorewizard/ProgramVersion.h"
 #include "app/restorewizard/RestoreWizardFlow.h"
 #include "app/restorewizard/RestoreWizardMessages.h"
-#include "app/viewer/BackupFolder.h"
+#include "app/viewer/BackupChoice.h"
 #include "app/viewer/ViewerMessages.h"
 #include "archive/EntryName.h"
 #include "backup/ArchiveMetadata.h"
 #include "backup/BackupArchive.h"
-#include "foundation/DateFormat.h"
 #include "foundation/MessageBox.h"
 #include "foundation/Paths.h"
-#include "foundation/SizeFormat.h"
 #include "text/Format.h"
 #include "text/Numbers.h"
 
@@ -52,21 +50,7 @@ void RestoreWizardFlow::BackupListChange(int index) {
 }
 
 void RestoreWizardFlow::FillBackupList(std::u16string_view select) {
-  state_.backups.clear();
-  state_.selected = -1;
-  state_.notice.clear();
-  folder_ = state_.folder.empty() ? std::u16string()
-                                  : foundation::ExpandPath(platform_.system, state_.folder, true);
-  if (folder_.empty() || !platform_.files.FolderExists(folder_)) {
-    if (!folder_.empty()) state_.notice = viewer::kFolderMissing;
-  } else {
-    viewer::BackupListing listing = viewer::ListBackups(platform_.files, folder_);
-    state_.backups = std::move(listing.names);
-    state_.selected = listing.newest;
-    for (size_t i = 0; i < state_.backups.size(); ++i)
-      if (!select.empty() && state_.backups[i] == select) state_.selected = static_cast<int>(i);
-    if (state_.backups.empty()) state_.notice = viewer::kNoBackupFound;
-  }
+  folder_ = viewer::ShowChoice(state_, viewer::ChooseBackupIn(platform_, state_.folder, select));
   ShowBackup();
 }
 
@@ -85,13 +69,11 @@ void RestoreWizardFlow::ShowBackup() {
   if (state_.selected < 0) return;
   const std::u16string path = ArchivePath();
   if (!platform_.files.FileExists(path)) {
-    ShowError(msg::kBackupMissing);
+    ShowError(viewer::kBackupMissing);
     return;
   }
   state_.busy = true;
   view_.Refresh();
-  if (auto info = platform_.files.Stat(path))
-    state_.date = foundation::FormatFileTime(platform_.locale, info->lastWrite);
   ReadComment(path);
   if (Mode(RestoreWizardMode::ProfileImage)) ImageTests();
   state_.BtnNext.enabled = NextAllowedOnBackup();
@@ -110,19 +92,15 @@ void RestoreWizardFlow::ReadComment(const std::u16string& path) {
   session_.archivePath = path;
   session_.BackupPath = folder_;
   programVersion_ = std::u16string(backup::kProgramVersionText);
-  std::u16string comment;
-  try {
-    archive::ZipReader reader(archive::ArchivePorts::Of(platform_), path);
-    const char16_t decimal = platform_.locale.DecimalSeparator();
-    state_.size = foundation::FormatSizeCompact(static_cast<int64_t>(reader.ArchiveSize()), decimal);
-    if (reader.VolumeCount() > 1)
-      state_.size += u" " + text::Format(viewer::kVolumeCount, {text::IntText(reader.VolumeCount())});
-    comment = platform_.codePage.Decode(reader.Comment());
-  } catch (const std::exception&) {
+  viewer::BackupSummary summary = viewer::SummarizeBackup(platform_, path);
+  state_.date = std::move(summary.date);
+  state_.size = std::move(summary.size);
+  if (!summary.comment) {
     state_.comment = viewer::kArchiveDefect;
     session_.BackupedOfficeVersion = u"9";
     return;
   }
+  const std::u16string& comment = *summary.comment;
   session_.comment = comment;
   const std::u16string made = backup::ReadCommentValue(comment, u"Zentrova", u"Version");
   if (ProgramVersionNumber(made)) programVersion_ = made;
@@ -155,24 +133,16 @@ void RestoreWizardFlow::ImageTests() {
 
 bool RestoreWizardFlow::LeaveBackupCard() {
   if (folder_.empty() || !platform_.files.FolderExists(folder_)) {
-    ShowError(msg::kFolderNotFound);
+    ShowError(viewer::kFolderNotFound);
     view_.FocusControl(u"EditFolder");
     return false;
   }
   if (state_.selected < 0) return false;
   if (!passwordChecked_) {
-    try {
-      archive::ZipReader reader(archive::ArchivePorts::Of(platform_), ArchivePath());
-      if (!reader.Entries().empty() && reader.Entries().front().encrypted) {
-        const PasswordAnswer answer = view_.AskPassword(reader);
-        if (answer == PasswordAnswer::Wrong) ShowError(msg::kWrongPassword);
-        if (answer != PasswordAnswer::Opens) return false;
-        session_.ZipPassword = reader.Password();
-      }
-    } catch (const std::exception&) {
-      ShowError(viewer::kArchiveDefect);
-      return false;
-    }
+    const std::optional<std::string> password = viewer::UnlockBackup(
+        platform_, ArchivePath(), [this](archive::ZipReader& reader) { return view_.AskPassword(reader); });
+    if (!password) return false;
+    session_.ZipPassword = *password;
     passwordChecked_ = true;
   }
   restore::DescribeThisComputer(session_, platform_, opening_.outlook);

@@ -15,7 +15,6 @@
 #include "backup/DataFileList.h"
 #include "backup/OwnFilesListFile.h"
 #include "browsers/BrowserInstalled.h"
-#include "foundation/SizeFormat.h"
 #include "outlook/ProcessPrimitives.h"
 #include "outlook/ProfileNames.h"
 #include "outlook/Profiles.h"
@@ -264,10 +263,10 @@ void RestoreWizardFlow::BuildDataFiles() {
       item.ticked = false;
       continue;
     }
-    std::u16string caption(archive::BareName(item.path));
-    if (!session_.bNoOstFilesInBackup)
-      caption += u" (" + foundation::FormatSizeCompact(static_cast<int64_t>(plan->size), decimal) + u")";
-    state_.dataFiles.push_back({caption, item.path, item.index, true});
+    const std::optional<uint64_t> size =
+        session_.bNoOstFilesInBackup ? std::nullopt : std::optional<uint64_t>(plan->size);
+    state_.dataFiles.push_back(
+        {restore::DataFileCaption(item.path, size, decimal), item.path, item.index, true});
   }
   state_.dataFileListEnabled = Mode(RestoreWizardMode::ProfileImage) || !session_.ZNUFiles.FDataFile.empty();
 }

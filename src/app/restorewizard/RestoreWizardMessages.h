@@ -16,7 +16,6 @@ inline constexpr char16_t kCloseOutlook[] =
     u"werden!";
 
 // "1 Auswahl des Backups".
-inline constexpr char16_t kBackupMissing[] = u"Das von Ihnen gewählte Backup ist nicht vorhanden!";
 inline constexpr char16_t kNewerProgram[] =
     u"Achtung!\r\n\r\nDie von Ihnen gewählte Sicherungsdatei wurde mit einer aktuelleren Software-Version "
     u"erstellt:\r\n\r\nVersion der zur Sicherung genutzten Software: V%s\r\nVersion der aktuell verwendeten "
@@ -30,9 +29,6 @@ inline constexpr char16_t kOldLayoutForImage[] =
     u"entweder eine andere Sicherungsdatei aus oder verwenden Sie die bisherige Variante zum "
     u"Wiederherstellen "
     u"der Daten.";
-inline constexpr char16_t kFolderNotFound[] = u"Der angegebene Backup-Ordner existiert nicht!";
-inline constexpr char16_t kWrongPassword[] =
-    u"Das angegebene Passwort ist nicht korrekt!\rDas Backup konnte nicht entschlüsselt werden!";
 inline constexpr char16_t kBackupFilter[] = u"Zentrova Dateien|*.zentrova";
 
 // "2 Auswahl des Profils".

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "app/backupwizard/WizardBand.h"
 #include "app/backupwizard/WizardLayout.h"
 #include "text/Utf.h"
-#include "ui/ImageCodec.h"
 
 namespace zn::app {
 namespace {
@@ -12,15 +12,10 @@ namespace {
 using namespace wizard;
 using ui::kButtonHeight, ui::kButtonWidth, ui::kGap, ui::kLabelHeight, ui::kMargin;
 
-constexpr int kBandPicture = 32;
 // Back and Next are wider than other buttons: Next also reads "&Fertig stellen".
 constexpr int kStepWidth = 90;
 const std::vector<ui::Rect> kWizardButtons =
     ui::ButtonRowRight(kWidth - kMargin - kButtonWidth - kGap, kButtonTop, {kStepWidth, kStepWidth}, 0);
-// "Installierte Version:" and the version between "Hilfe" and "Zurück".
-constexpr int kVersionLeft = kMargin + kButtonWidth + ui::kGroupGap;
-constexpr int kVersionCaption = 130;
-constexpr int kVersionTop = kButtonTop + (kButtonHeight - kLabelHeight) / 2;
 
 }  // namespace
 
@@ -74,11 +69,8 @@ TWizard2Dlg::TWizard2Dlg(ui::Form* owner, int dpi)
   SetActiveControl(&CardStart.BtnProfileImage);
 }
 
-// White pictograms on dark title bands, black ones on light bands.
 void TWizard2Dlg::ShowBandPicture() {
-  const std::u16string name = GetPalette().lightHeaderIcon ? u"WizardRestore_white" : u"WizardRestore_black";
-  const int size = Scale(kBandPicture);
-  ImgHeader.SetPicture(ui::Resized(ui::LoadPngResource(name).value_or(ui::Bitmap{}), size, size));
+  wizard::ShowBandPicture(*this, ImgHeader, u"WizardRestore");
 }
 
 std::vector<restorewizard::RestoreElementBoxes*> TWizard2Dlg::AllBoxes() {

@@ -5,18 +5,13 @@
 
 #include "foundation/SettingKeys.h"
 #include "foundation/SettingsStore.h"
+#include "support/ScriptedPasswordPrompt.h"
 
 namespace zn::app::restorewizard {
 
 PasswordAnswer RecordingView::AskPassword(archive::ZipReader& reader) {
   ++passwordPrompts;
-  if (passwords.empty() || !passwords.front()) {
-    if (!passwords.empty()) passwords.pop_front();
-    return PasswordAnswer::Cancelled;
-  }
-  reader.SetPassword(*passwords.front());
-  passwords.pop_front();
-  return reader.CheckPassword() ? PasswordAnswer::Opens : PasswordAnswer::Wrong;
+  return test::AnswerPasswordPrompt(passwords, reader);
 }
 
 std::optional<std::u16string> RecordingView::AskBackupFile(std::u16string_view, std::u16string_view) {

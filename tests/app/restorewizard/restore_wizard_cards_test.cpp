@@ -6,6 +6,7 @@
 
 #include "RestoreWizardFixture.h"
 #include "app/restorewizard/RestoreWizardMessages.h"
+#include "app/viewer/BackupChoice.h"
 #include "app/viewer/ViewerMessages.h"
 #include "foundation/RegistryHelpers.h"
 #include "outlook/ProfileLayout.h"
@@ -146,7 +147,7 @@ TEST(RestoreWizardBackupCard, WrongPasswordStaysOnTheCard) {
   f.view.passwords.push_back("Falsch");
   f.flow->BtnNextClick();
   EXPECT_EQ(f.State().card, RestoreWizardCard::CardSelectBackup);
-  EXPECT_EQ(f.Messages(), std::vector<std::u16string>{msg::kWrongPassword});
+  EXPECT_EQ(f.Messages(), std::vector<std::u16string>{viewer::kWrongPassword});
   f.view.passwords.push_back(std::nullopt);  // cancelled: no message
   f.flow->BtnNextClick();
   EXPECT_EQ(f.State().card, RestoreWizardCard::CardSelectBackup);
