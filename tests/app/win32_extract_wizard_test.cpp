@@ -5,14 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "OutlookComRegistration.h"
 #include "UnattendedBackupFixture.h"
 #include "Win32Fixtures.h"
 #include "app/extractwizard/ExtractWizard.h"
 #include "app/extractwizard/ExtractWizardMessages.h"
+#include "doubles/outlookcom/OutlookComDouble.h"
 #include "outlook/ChosenVersion.h"
 #include "outlook/DataFiles.h"
 #include "outlook/InstallationProbes.h"
 #include "outlook/Profiles.h"
+#include "platform/win32/Win32OutlookAutomation.h"
 #include "platform/win32/Win32Platform.h"
 #include "support/MovedShellFolders.h"
 #include "support/Printing.h"
@@ -52,7 +57,7 @@ class ExtractWizardTest : public testing::Test {
     test::BackUpUnattended(platform_, outlook_, tmp_ / u"Aufgabe.zvt", backups_, kPassword);
   }
 
-  ExtractWizard& Open() {
+  ExtractWizard& Open(platform::OutlookAutomation* automation = nullptr) {
     ExtractWizardOpening opening;
     opening.outlook = outlook_;
     opening.buttonCaption = u"  Datendateien e&xtrahieren";
@@ -62,7 +67,9 @@ class ExtractWizardTest : public testing::Test {
       return PasswordAnswer::Opens;
     };
     test::SandboxLift lift(sandbox_);
-    wizard_ = std::make_unique<ExtractWizard>(nullptr, platform_, std::move(opening), ExtractWizardServices{},
+    ExtractWizardServices services;
+    services.automation = automation;
+    wizard_ = std::make_unique<ExtractWizard>(nullptr, platform_, std::move(opening), std::move(services),
                                               std::move(window), 96);
     return *wizard_;
   }
@@ -172,6 +179,60 @@ TEST_F(ExtractWizardTest, NameClashAnsweredYesKeepsTheOldFile) {
   EXPECT_TRUE(Content(target_ + u"Büro (2).pst") == officeMail_);
   EXPECT_TRUE(Content(target_ + u"Archiv.pst") == archiveMail_);
   EXPECT_EQ(ProfileDataFiles(), (std::vector<std::u16string>{office_, archive_}));  // no profile chosen
+}
+
+// Where Outlook's automation class is registered (here the test double of its application object)
+// the files are attached through it: logged on to the chosen profile, one AddStore per file under
+// the name it got, logged off. A store Outlook refuses is reported and the next one is still
+// attached; the profile's registry entries are left to Outlook.
+TEST_F(ExtractWizardTest, AttachesThroughOutlooksAutomationAndGoesOnAfterARefusal) {
+  MakeBackup();
+  const auto before = ProfileDataFiles();
+  const std::u16string calls = tmp_ / u"calls.txt";
+  SetEnvironmentVariableW(test::outlookcom::kLogVariable, reinterpret_cast<const wchar_t*>(calls.c_str()));
+  SetEnvironmentVariableW(test::outlookcom::kRefusedStoreVariable, L"Büro");
+  std::optional<test::OutlookComRegistration> registered;
+  {
+    test::SandboxLift lift(sandbox_);
+    registered.emplace();
+  }
+  platform::Win32OutlookAutomation automation;
+  ExtractWizard& wizard = Open(&automation);
+  ui::DialogAnswers answers;
+  answers.Form(u"TWizard3Dlg", [&](ui::UiDriver& w) {
+    w.Select(u"LBProfiles", 0);
+    w.Click(u"btnNext");
+    w.Type(u"EditTarget", target_);
+    answers.MessageBox(IDOK);  // Büro.pst was refused
+    answers.MessageBox(IDOK);  // done
+    w.Click(u"BtnExtract");
+    w.Click(u"btnClose");
+  });
+  wizard.Run();
+  {
+    test::SandboxLift lift(sandbox_);
+    registered.reset();
+  }
+  for (const wchar_t* name : {test::outlookcom::kLogVariable, test::outlookcom::kRefusedStoreVariable})
+    SetEnvironmentVariableW(name, nullptr);
+  for (const std::string& problem : answers.Problems()) ADD_FAILURE() << problem;
+  ASSERT_EQ(answers.Seen().size(), 3u);
+  EXPECT_EQ(answers.Seen()[1].text, messages::kAttachFailed);
+  EXPECT_EQ(answers.Seen()[2].text, messages::kDone);
+  const std::string office = text::ToUtf8(target_ + u"Büro.pst"),
+                    archive = text::ToUtf8(target_ + u"Archiv.pst");
+  EXPECT_EQ(Content(calls),
+            "Logoff\n"
+            "Logon \"Büro\" \"\" False False\n"
+            "AddStore \"" +
+                office +
+                "\"\n"
+                "AddStore \"" +
+                archive +
+                "\"\n"
+                "Logoff\n");
+  EXPECT_TRUE(Content(target_ + u"Archiv.pst") == archiveMail_);
+  EXPECT_EQ(ProfileDataFiles(), before);
 }
 
 }  // namespace
