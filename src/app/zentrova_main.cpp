@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/MainProgram.h"
+#include "platform/win32/Win32HttpClient.h"
 #include "platform/win32/Win32KeepAwake.h"
 #include "platform/win32/Win32MailClient.h"
 #include "platform/win32/Win32NamedPipes.h"
@@ -26,11 +27,13 @@ int wmain(int argc, wchar_t** argv) {
   zn::platform::Win32NamedPipes pipes;
   zn::platform::Win32Printer printer;
   zn::platform::Win32KeepAwake keepAwake;
+  zn::platform::Win32HttpClient http;
 
   std::vector<std::u16string> arguments;
   for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i], argv[i] + std::wcslen(argv[i]));
-  zn::app::MainProgram program({platform, launcher, mail, notifier, shutdown, pipes, printer, keepAwake},
-                               std::move(arguments), platform.files.CurrentFolder());
+  zn::app::MainProgram program(
+      {platform, launcher, mail, notifier, shutdown, pipes, printer, keepAwake, http}, std::move(arguments),
+      platform.files.CurrentFolder());
   if (!program.Start()) return 0;
   program.Window().Show();
   return zn::ui::RunMessageLoop();
