@@ -7,9 +7,9 @@
 namespace zn::app {
 namespace {
 
-constexpr int kWidth = 420, kHeight = 352;
+constexpr int kWidth = 420, kHeight = 366;
 constexpr int kInner = kWidth - 2 * ui::kMargin;
-constexpr int kGroupTop = 50, kGroupHeight = 134;
+constexpr int kGroupTop = 64, kGroupHeight = 134;
 constexpr int kLabelLeft = 2 * ui::kMargin, kFieldLeft = 120;
 constexpr int kRow1 = kGroupTop + 40, kRow2 = kRow1 + 30, kRow3 = kRow2 + 30;
 constexpr int kLabelShift = 4;  // a label's text on the line of its field's text
@@ -27,7 +27,7 @@ THTTPDlg::THTTPDlg(ui::Form* owner, update::UpdateCheckPorts ports, bool automat
             .clientSize = {kWidth, kHeight},
             .position = ui::FormPosition::ScreenCenter,
             .dpi = dpi}),
-      LblInfo(*this, u"LblInfo", {ui::kMargin, ui::kMargin, kInner, 30}, update::kIntro),
+      LblInfo(*this, u"LblInfo", {ui::kMargin, ui::kMargin, kInner, 45}, update::kIntro),
       GrpProxy(*this, u"GrpProxy", {ui::kMargin, kGroupTop, kInner, kGroupHeight}, u""),
       CbProxy(*this, u"CbProxy", {kLabelLeft, kGroupTop + 14, kInner - 2 * ui::kMargin, 17},
               u"&Firewall-/Proxy-Einstellungen verwenden"),

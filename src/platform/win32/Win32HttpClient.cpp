@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/win32/SystemErrorText.h"
 #include "platform/win32/Wide.h"
 
 namespace zn::platform {
@@ -18,24 +19,26 @@ struct CloseHandle {
 };
 using Handle = std::unique_ptr<void, CloseHandle>;
 
+// WinHTTP's own errors have their texts in winhttp.dll; Wine has none there, and reports socket
+// errors (WSAE...) besides.
 std::u16string WinHttpErrorText(DWORD error) {
+  std::u16string text;
   wchar_t* buffer = nullptr;
-  const DWORD flags =
-      FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_IGNORE_INSERTS |
-      (error >= WINHTTP_ERROR_BASE && error <= WINHTTP_ERROR_LAST ? FORMAT_MESSAGE_FROM_HMODULE
-                                                                  : FORMAT_MESSAGE_FROM_SYSTEM);
-  const DWORD length = FormatMessageW(flags, GetModuleHandleW(L"winhttp.dll"), error, 0,
-                                      reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-  std::u16string text = length ? std::u16string(buffer, buffer + length) : std::u16string();
+  if (error >= WINHTTP_ERROR_BASE && error <= WINHTTP_ERROR_LAST &&
+      FormatMessageW(
+          FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_FROM_HMODULE,
+          GetModuleHandleW(L"winhttp.dll"), error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr))
+    text = Narrow16(buffer);
   if (buffer) LocalFree(buffer);
   while (!text.empty() && (text.back() == u'\r' || text.back() == u'\n' || text.back() == u' '))
     text.pop_back();
-  return text;
+  return text.empty() ? SystemErrorText(error) : text;
 }
 
 HttpResponse Failure(DWORD error) {
   HttpResponse response;
-  response.outcome = error == ERROR_WINHTTP_TIMEOUT ? HttpOutcome::TimedOut : HttpOutcome::NetworkError;
+  response.outcome = error == ERROR_WINHTTP_TIMEOUT || error == WSAETIMEDOUT ? HttpOutcome::TimedOut
+                                                                             : HttpOutcome::NetworkError;
   response.errorCode = error;
   response.errorText = WinHttpErrorText(error);
   return response;
@@ -73,6 +76,10 @@ HttpResponse Win32HttpClient::Get(const HttpRequest& request) {
   if (!session) return Failure(GetLastError());
   WinHttpSetTimeouts(session.get(), request.connectTimeoutMs, request.connectTimeoutMs, request.readTimeoutMs,
                      request.readTimeoutMs);
+  // Waiting for the status line has a time-out of its own (90 s unless set).
+  DWORD responseTimeout = static_cast<DWORD>(request.readTimeoutMs);
+  WinHttpSetOption(session.get(), WINHTTP_OPTION_RECEIVE_RESPONSE_TIMEOUT, &responseTimeout,
+                   sizeof(responseTimeout));
   Handle connection(
       WinHttpConnect(session.get(), Wide(request.host).c_str(), static_cast<INTERNET_PORT>(request.port), 0));
   if (!connection) return Failure(GetLastError());

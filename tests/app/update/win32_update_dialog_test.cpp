@@ -6,6 +6,7 @@
 #include "../LayoutChecks.h"
 #include "app/THTTPDlg.h"
 #include "foundation/SettingKeys.h"
+#include "outlook/Win32Fixtures.h"
 #include "platform/win32/Win32Platform.h"
 #include "support/FakeHttpClient.h"
 #include "support/RegistrySandbox.h"
@@ -20,7 +21,7 @@ class UpdateDialogTest : public ::testing::TestWithParam<int> {
   std::unique_ptr<THTTPDlg> Open(bool automatic, int dpi = 96) {
     auto dialog =
         std::make_unique<THTTPDlg>(nullptr,
-                                   update::UpdateCheckPorts{settings_, platform::Win32Platform().dpapi,
+                                   update::UpdateCheckPorts{settings_, dpapi_,
                                                             prompter_, http_, [this] { ++opened_; }},
                                    automatic, dpi);
     dialog->Show();
@@ -28,6 +29,7 @@ class UpdateDialogTest : public ::testing::TestWithParam<int> {
   }
 
   zn::test::RegistrySandbox sandbox_;
+  zn::test::SandboxedDpapi dpapi_{sandbox_};
   foundation::SettingsStore settings_{platform::Win32Platform()};
   zn::test::ScriptedPrompter prompter_;
   zn::test::FakeHttpClient http_;
@@ -94,7 +96,7 @@ TEST_F(UpdateDialogTest, ManualModeWaitsForStart) {
 
 TEST_F(UpdateDialogTest, StoredProxyFillsTheFields) {
   update::ApplyProxyFields({true, u"proxy.lan", u"3128", u"anna", u"Geheim"}, settings_,
-                           platform::Win32Platform().dpapi);
+                           dpapi_);
   EXPECT_TRUE(settings_.ReadSettingString(foundation::keys::kProxyPasswort).starts_with(u"DPAPI:"));
   std::unique_ptr<THTTPDlg> dialog = Open(false);
   ui::UiDriver driver(*dialog);
