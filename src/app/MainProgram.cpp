@@ -11,6 +11,7 @@
 #include "app/StartupAction.h"
 #include "app/SwapUpdater.h"
 #include "app/TAboutDlg.h"
+#include "app/THTTPDlg.h"
 #include "app/THinweisDlg.h"
 #include "app/TOutlookVersionDlg.h"
 #include "app/TPasswortEncryptDlg.h"
@@ -99,6 +100,7 @@ MainCommands MainProgram::Commands() {
   commands.showBackup = [this] { ShowBackupCommand(); };
   commands.help = [this] { Help(kMainHelpPage); };
   commands.about = [this] { About(); };
+  commands.updateCheck = [this] { UpdateCheck(false); };
   tools::AddToolCommands(
       commands, {platform_, ports_.launcher, *this, installs_,
                  [this](std::u16string_view page) { Help(page); }, [this] { return window_.get(); }, dpi_});
@@ -138,9 +140,11 @@ void MainProgram::StartupAction() {
 
 void MainProgram::StartTimerFired() {
   window_->StartTimer.SetEnabled(false);
-  RunStartTimerChecks({settings_, platform_.processControl, platform_.system, ports_.launcher,
-                       platform_.prompter, platform_.locale},
-                      {.quit = [this] { window_->Close(); }, .openUpdateCheck = {}}, start_.bScheduler);
+  RunStartTimerChecks(
+      {settings_, platform_.processControl, platform_.system, ports_.launcher, platform_.prompter,
+       platform_.locale},
+      {.quit = [this] { window_->Close(); }, .openUpdateCheck = [this] { UpdateCheck(true); }},
+      start_.bScheduler);
 }
 
 void MainProgram::BackupCommand() {
@@ -288,6 +292,14 @@ void MainProgram::About() {
   TAboutDlg about(window_.get(), version ? VersionLine(*version) : u"",
                   [this](std::u16string_view address) { Open(address); });
   about.ShowModal();
+}
+
+void MainProgram::UpdateCheck(bool automatic) {
+  THTTPDlg dialog(
+      window_.get(),
+      {settings_, platform_.dpapi, platform_.prompter, ports_.http, [this] { Open(kWebAddress); }}, automatic,
+      dpi_);
+  dialog.ShowModal();
 }
 
 void MainProgram::PrinterSetup() {

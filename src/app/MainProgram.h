@@ -19,6 +19,7 @@
 #include "outlook/OutlookInstall.h"
 #include "outlook/RunControl.h"
 #include "outlook/VersionChoice.h"
+#include "platform/HttpClient.h"
 #include "platform/KeepAwake.h"
 #include "platform/MailClient.h"
 #include "platform/NamedPipes.h"
@@ -40,6 +41,7 @@ struct ProgramPorts {
   platform::NamedPipes& pipes;
   platform::Printer& printer;
   platform::KeepAwake& keepAwake;
+  platform::HttpClient& http;
   // Outlook's automation for attaching extracted data files; null: attached through the registry.
   platform::OutlookAutomation* outlookAutomation = nullptr;
 };
@@ -93,6 +95,8 @@ class MainProgram : private outlook::VersionChoiceUi,
   void RunWizard(const std::vector<outlook::TOutlookInstall>& installs);
   void Help(std::u16string_view page);
   void About();
+  // automatic: opened by the update reminder; the check starts by itself.
+  void UpdateCheck(bool automatic);
   void PrinterSetup();
   void Open(std::u16string_view address);
   std::u16string ProgramFolder() const;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/MainProgram.h"
+#include "platform/win32/Win32HttpClient.h"
 #include "platform/win32/Win32KeepAwake.h"
 #include "platform/win32/Win32MailClient.h"
 #include "platform/win32/Win32NamedPipes.h"
@@ -28,11 +29,12 @@ int wmain(int argc, wchar_t** argv) {
   zn::platform::Win32Printer printer;
   zn::platform::Win32KeepAwake keepAwake;
   zn::platform::Win32OutlookAutomation outlookAutomation;
+  zn::platform::Win32HttpClient http;
 
   std::vector<std::u16string> arguments;
   for (int i = 1; i < argc; ++i) arguments.emplace_back(argv[i], argv[i] + std::wcslen(argv[i]));
   zn::app::MainProgram program(
-      {platform, launcher, mail, notifier, shutdown, pipes, printer, keepAwake, &outlookAutomation},
+      {platform, launcher, mail, notifier, shutdown, pipes, printer, keepAwake, http, &outlookAutomation},
       std::move(arguments), platform.files.CurrentFolder());
   if (!program.Start()) return 0;
   program.Window().Show();

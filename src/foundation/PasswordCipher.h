@@ -3,7 +3,8 @@
 // radix-64 codec that makes them printable. It keeps casual readers of the registry from seeing
 // the text; it is not cryptographic protection.
 //
-// Stored forms: proxy values as Radix64Encode(EncryptText(value)). AccPwd had the form
+// Stored forms: proxy values had the form Radix64Encode(EncryptText(value)); they are now protected
+// for the user (app/update/StoredSecret.h), the old form still read. AccPwd had the form
 // EncryptText(value); it is now a hash (app/tools/PersonalPassword.h), the old form read once.
 
 #include <string>

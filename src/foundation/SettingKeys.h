@@ -42,6 +42,8 @@ inline constexpr char16_t kProxyServer[] = u"ProxyServer";
 inline constexpr char16_t kProxyPort[] = u"ProxyPort";
 inline constexpr char16_t kProxyUsername[] = u"ProxyUsername";
 inline constexpr char16_t kProxyPasswort[] = u"ProxyPasswort";
+// The update check's web server: "host" or "host:port"; empty: the maker's server.
+inline constexpr char16_t kUpdateServer[] = u"UpdateServer";
 inline constexpr char16_t kSaveAccPwd[] = u"SaveAccPwd";
 inline constexpr char16_t kAccPwd[] = u"AccPwd";
 // The key of the stored-password cipher (see PasswordCipher.h).

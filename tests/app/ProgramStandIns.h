@@ -1,9 +1,11 @@
 #pragma once
 // The main program's ports besides the platform bundle, all stand-ins, for tests that run
 // MainProgram: a launcher that records, no mail client, a recording notifier, a refused shutdown,
-// scripted pipes, a recording printer and a keep-awake that counts.
+// scripted pipes, a recording printer, a keep-awake that counts and an HTTP client that
+// answers from a script.
 
 #include "app/MainProgram.h"
+#include "support/FakeHttpClient.h"
 #include "support/FakeKeepAwake.h"
 #include "support/FakeShellLauncher.h"
 #include "support/ProgramFakes.h"
@@ -20,10 +22,11 @@ struct ProgramStandIns {
   ScriptedPipes pipes;
   RecordingPrinter printer;
   FakeKeepAwake keepAwake;
+  FakeHttpClient http;
 
   // shell: a launcher to use instead of the recording one (the real shell, say).
   app::ProgramPorts Ports(platform::Platform& platform, platform::ShellLauncher* shell = nullptr) {
-    return {platform, shell ? *shell : launcher, mail, notifier, shutdown, pipes, printer, keepAwake};
+    return {platform, shell ? *shell : launcher, mail, notifier, shutdown, pipes, printer, keepAwake, http};
   }
 };
 

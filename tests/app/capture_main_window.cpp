@@ -71,6 +71,14 @@ class Capture {
       });
       driver.ChooseMenu(tool.menu);
     }
+    // The update check after "&Start", the server answering with this build.
+    standIns_.http.response = test::Answered("1145\r\n11.20.205 (Build 1145) vom 09.04.2024\r\n");
+    answers.Form(u"THTTPDlg", [&](ui::UiDriver& update) {
+      update.Click(u"BtnStart");
+      ok &= Save(update.GetForm(), folder_, u"update-check");
+      update.Click(u"BtnCancel");
+    });
+    driver.ChooseMenu(u"MnuUpdate");
     answers.Form(u"TAboutDlg", [&](ui::UiDriver& about) {
       ok &= Save(about.GetForm(), folder_, u"about");
       about.Click(u"BtnOK");

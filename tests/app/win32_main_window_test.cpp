@@ -32,6 +32,7 @@
 #include "support/FakePlatform.h"
 #include "support/TempFolder.h"
 #include "text/Format.h"
+#include "ui/Memo.h"
 #include "ui/Style.h"
 #include "ui/driver/DialogAnswers.h"
 #include "ui/driver/UiDriver.h"
@@ -128,6 +129,50 @@ TEST_F(MainWindowTest, AboutBoxShowsTheVersionOfTheProgramFile) {
   EXPECT_EQ(version, u"Version 11.20 [205.1145]");
   EXPECT_EQ(caption, u"Info ");
   EXPECT_EQ(answers.Pending(), 0u);
+}
+
+// The menu's update check waits for "&Start"; it then asks the server and reports in its log.
+TEST_F(MainWindowTest, UpdateCommandChecksOnStart) {
+  settings_.WriteSettingString(keys::kStyle, u"Windows");  // classic menu bar
+  standIns_.http.response = test::Answered("1145\n11.20.205 (Build 1145) vom 09.04.2024\n");
+  Start({});
+  ui::DialogAnswers answers;
+  size_t requestsBeforeStart = 1;
+  std::u16string lastLine;
+  answers.Form(u"THTTPDlg", [&](ui::UiDriver& dialog) {
+    requestsBeforeStart = standIns_.http.requests.size();
+    dialog.Click(u"BtnStart");
+    lastLine = dialog.Get<ui::Memo>(u"MemoLog").Lines().back();
+    dialog.Click(u"BtnCancel");
+  });
+  driver_->ChooseMenu(u"MnuUpdate");
+  EXPECT_EQ(answers.Pending(), 0u);
+  EXPECT_EQ(requestsBeforeStart, 0u);
+  EXPECT_EQ(standIns_.http.requests.size(), 1u);
+  EXPECT_EQ(lastLine, u"Kein Update vorhanden. Ihre Software ist auf dem aktuellen Stand!");
+}
+
+// The start timer's reminder, answered Yes, opens the update check, which starts by itself.
+TEST_F(MainWindowTest, UpdateReminderOpensTheCheckInAutomaticMode) {
+  fake_.locale.now = {2026, 12, 12};
+  settings_.WriteSettingInteger(keys::kUpdOUPeriod, 7);
+  settings_.WriteSettingString(keys::kUpdLastInfoDate, u"01.11.2026");
+  settings_.WriteSettingBool(keys::kBlindAsked, true);
+  standIns_.http.response = test::Answered("1146\n11.21\n");
+  fake_.prompter.Answer(platform::kIdYes);  // look for an update
+  fake_.prompter.Answer(platform::kIdNo);   // do not open the web page
+  Start({});
+  ui::DialogAnswers answers;
+  answers.Form(u"THTTPDlg", [&](ui::UiDriver& dialog) {
+    dialog.WaitUntil([&] { return !standIns_.http.requests.empty(); });
+    dialog.Click(u"BtnCancel");
+  });
+  driver_->FireTimer(u"StartTimer");
+  EXPECT_EQ(answers.Pending(), 0u);
+  EXPECT_EQ(standIns_.http.requests.size(), 1u);
+  ASSERT_EQ(fake_.prompter.shown().size(), 2u);
+  EXPECT_EQ(fake_.prompter.shown()[1].text,
+            u"Die neue Version 11.21 ist verfügbar. Möchten Sie diese herunterladen?");
 }
 
 TEST_F(MainWindowTest, LayoutBySettingsAndWindowsVersion) {
