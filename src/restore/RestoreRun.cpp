@@ -139,7 +139,7 @@ bool RestoreRun::RunRestore() {
   if (events.Going()) RestoreOwnFiles(run_, archive);
 
   cancelled_ = events.Cancelled();
-  if (cancelled_) report.Add(u"* ABBRUCH DER WIEDERHERSTELLUNG DURCH BENUTZER! *");
+  if (cancelled_) report.Add(kRestoreCancelledLine);
   run_.Status(u"Wiederherstellen der Daten beendet...");
   run_.observer.Percentage(-1);
   archive.Close();

@@ -19,6 +19,9 @@ struct RestoreHooks {
   std::chrono::milliseconds logInterval{10000};
 };
 
+// The report's line for a run the user cancelled.
+inline constexpr char16_t kRestoreCancelledLine[] = u"* ABBRUCH DER WIEDERHERSTELLUNG DURCH BENUTZER! *";
+
 class RestoreRun {
  public:
   RestoreRun(platform::Platform& platform, RestoreSession& session, backup::BackupReport& report,

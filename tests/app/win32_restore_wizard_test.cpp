@@ -19,6 +19,7 @@
 #include "outlook/ProcessPrimitives.h"
 #include "outlook/Profiles.h"
 #include "platform/win32/Win32Platform.h"
+#include "restore/RestoreRun.h"
 #include "support/MovedShellFolders.h"
 #include "support/Printing.h"
 #include "support/TempFolder.h"
@@ -344,8 +345,7 @@ TEST_F(RestoreWizardTest, CancelDuringTheRunStopsItAndCloses) {
   ASSERT_EQ(logs.size(), 1u);
   std::string log;
   ASSERT_EQ(platform_.files.ReadAll(backups_ + logs[0].name, log), 0u);
-  EXPECT_NE(text::FromUtf16Le(log.substr(text::kUtf16LeBom.size()))
-                .find(u"* ABBRUCH DER WIEDERHERSTELLUNG DURCH BENUTZER! *"),
+  EXPECT_NE(text::FromUtf16Le(log.substr(text::kUtf16LeBom.size())).find(restore::kRestoreCancelledLine),
             std::u16string::npos);
 }
 

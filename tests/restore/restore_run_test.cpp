@@ -164,7 +164,7 @@ TEST(RestoreRun, ACancelBetweenElementsLeavesTheRestUntouched) {
   for (const char16_t* key : {u"Pop3", u"Signaturen", u"OptEMail", u"OwnFiles"})
     EXPECT_FALSE(target.observer.pictures.contains(key)) << zn::test::PrintToString(key);
   EXPECT_FALSE(target.fake.files.FileExists(std::u16string(kRoaming) + u"Signatures\\Anna.htm"));
-  EXPECT_TRUE(target.Reported(u"* ABBRUCH DER WIEDERHERSTELLUNG DURCH BENUTZER! *"));
+  EXPECT_TRUE(target.Reported(kRestoreCancelledLine));
   EXPECT_EQ(target.fake.registry.OpenKey(RegRoot::CurrentUser, kStagingRoot, platform::kKeyRead), nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include "outlook/DataFiles.h"
 #include "platform/Prompter.h"
 #include "restore/ProfileStaging.h"
+#include "restore/RestoreRun.h"
 #include "support/Printing.h"
 #include "text/Utf.h"
 
@@ -125,8 +126,7 @@ TEST(RestoreWizardRun, CancelDuringTheRunStopsItAndClosesTheWizard) {
   const auto logs = f.fake.files.List(kBackupFolder, u"Büro_Restore_*.log");
   ASSERT_EQ(logs.size(), 1u);
   const std::string log = f.fake.files.Content(std::u16string(kBackupFolder) + logs[0].name);
-  EXPECT_NE(text::FromUtf16Le(log.substr(text::kUtf16LeBom.size()))
-                .find(u"* ABBRUCH DER WIEDERHERSTELLUNG DURCH BENUTZER! *"),
+  EXPECT_NE(text::FromUtf16Le(log.substr(text::kUtf16LeBom.size())).find(restore::kRestoreCancelledLine),
             std::u16string::npos);
   EXPECT_EQ(f.fake.files.List(kBackupFolder, u"FullReport_2*.log").size(), 1u);
   EXPECT_EQ(
