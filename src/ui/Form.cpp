@@ -99,6 +99,11 @@ void Form::CreateFormWindow(const FormOptions& options) {
                       CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
                       owner_ ? owner_->Handle() : nullptr, nullptr, GetModuleHandleW(nullptr), this);
   if (!created) throw std::runtime_error("cannot create the form " + text::ToUtf8(Name()));
+  // Windows makes a new window no larger than the screen. The controls are placed for the
+  // designed size, so the form takes it until it is shown (FitIntoWorkArea).
+  designedFrame_ = Size{frame.right - frame.left, frame.bottom - frame.top};
+  SetWindowPos(Handle(), nullptr, 0, 0, designedFrame_.width, designedFrame_.height,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   ApplyFont();
   PlaceOnScreen(options);
 }
@@ -124,8 +129,25 @@ void Form::PlaceOnScreen(const FormOptions& options) {
 
 // --- Showing and closing
 
+// A sizeable form designed for a larger screen (or shown at a high DPI) takes the size of the work
+// area; its anchored controls follow. Done when it is shown, once its controls exist.
+void Form::FitIntoWorkArea() {
+  RECT window;
+  GetWindowRect(Handle(), &window);
+  const RECT area = WorkArea();
+  const int width = std::min(window.right - window.left, area.right - area.left);
+  const int height = std::min(window.bottom - window.top, area.bottom - area.top);
+  if (width == window.right - window.left && height == window.bottom - window.top) return;
+  const int left = std::clamp(static_cast<int>(window.left), static_cast<int>(area.left),
+                              static_cast<int>(area.right) - width);
+  const int top = std::clamp(static_cast<int>(window.top), static_cast<int>(area.top),
+                             static_cast<int>(area.bottom) - height);
+  SetWindowPos(Handle(), nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void Form::Show() {
   bool wasVisible = IsWindowVisible(Handle());
+  if (!wasVisible && border_ == FormBorder::Sizeable) FitIntoWorkArea();
   ShowWindow(Handle(), SW_SHOW);
   SetForegroundWindow(Handle());
   if (wasVisible) return;
@@ -327,17 +349,21 @@ LRESULT Form::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       break;
-    case WM_GETMINMAXINFO:
+    case WM_GETMINMAXINFO: {
+      auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+      info->ptMaxTrackSize.x = std::max(static_cast<int>(info->ptMaxTrackSize.x), designedFrame_.width);
+      info->ptMaxTrackSize.y = std::max(static_cast<int>(info->ptMaxTrackSize.y), designedFrame_.height);
       if (minClientSize_.width > 0 && Handle()) {
         Size client = ScaleToDpi(minClientSize_, dpi_);
         RECT frame{0, 0, client.width, client.height};
         AdjustWindowRectEx(&frame, GetWindowLongW(Handle(), GWL_STYLE), GetMenu(Handle()) != nullptr,
                            GetWindowLongW(Handle(), GWL_EXSTYLE));
-        auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
-        info->ptMinTrackSize = POINT{frame.right - frame.left, frame.bottom - frame.top};
-        return 0;
+        RECT area = WorkArea();
+        info->ptMinTrackSize = POINT{std::min(frame.right - frame.left, area.right - area.left),
+                                     std::min(frame.bottom - frame.top, area.bottom - area.top)};
       }
-      break;
+      return 0;
+    }
     case WM_SIZE: {
       LRESULT result = Container::WindowProc(message, wParam, lParam);
       if (onResize) onResize();

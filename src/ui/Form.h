@@ -154,6 +154,7 @@ class Form : public Container {
  private:
   void CreateFormWindow(const FormOptions& options);
   void PlaceOnScreen(const FormOptions& options);
+  void FitIntoWorkArea();
   void RestoreFocus();
   bool HandleCommand(WPARAM wParam, LPARAM lParam);
   void HandleEscape();
@@ -167,6 +168,7 @@ class Form : public Container {
   int dpi_ = 96;
   FormBorder border_ = FormBorder::Dialog;
   Size minClientSize_;
+  Size designedFrame_;  // the window's size for the designed client area at this DPI
   const Palette* palette_ = nullptr;
   bool modal_ = false;
   bool quitOnClose_ = false;

@@ -76,11 +76,14 @@ ChildResult RunChild(const std::u16string& commandLine, const std::string& input
 }
 
 std::u16string BuiltProgram(const std::u16string& relativeToBuildRoot) {
-  // Tests live in BUILD\tests\<subsystem>\; programs in BUILD\src\<program>\.
+  // Tests live below BUILD\tests\, programs in BUILD\src\<program>\; BUILD holds CMake's cache.
   wchar_t self[MAX_PATH];
   GetModuleFileNameW(nullptr, self, MAX_PATH);
   std::u16string path = platform::Narrow16(self);
-  for (int up = 0; up < 3; ++up) path = path.substr(0, path.find_last_of(u'\\'));
+  do {
+    path = path.substr(0, path.find_last_of(u'\\'));
+  } while (path.find(u'\\') != std::u16string::npos &&
+           GetFileAttributesW(platform::Wide(path + u"\\CMakeCache.txt").c_str()) == INVALID_FILE_ATTRIBUTES);
   return path + u"\\" + relativeToBuildRoot;
 }
 

@@ -35,6 +35,7 @@ TAccountDlg::TAccountDlg(ui::Form* owner, ToolContext context, std::function<voi
       btnSave(*this, u"btnSave", kButtons[1], u"Daten speichern"),
       btnClose(*this, u"btnClose", kButtons[2], u"&Schließen", ui::ModalResult::Cancel),
       accounts_(std::move(context), [this](const PasswordPrompt& prompt) { return AskPassword(prompt); }) {
+  LblInfo.SetAnchors(ui::kAnchorLeft | ui::kAnchorTop | ui::kAnchorRight);
   LvAccounts.SetAnchors(ui::kAnchorAll);
   btnHelp.SetAnchors(ui::kAnchorLeft | ui::kAnchorBottom);
   for (ui::Button* button : {&btnRead, &btnSave, &btnClose})

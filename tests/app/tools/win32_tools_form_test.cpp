@@ -60,10 +60,12 @@ TEST_P(ToolLayoutTest, EachDialogFitsItsTexts) {
         return std::make_unique<TOAddressbookResetDlg>(
             nullptr, Context(), [] {}, GetParam());
       },
+      // At 144 DPI its 910 design pixels are wider than the test screen: it takes the screen's width.
+      [&] {
+        return std::make_unique<TAccountDlg>(
+            nullptr, Context(), [] {}, GetParam());
+      },
   };
-  // At 144 DPI the accounts dialog's 910 design pixels are wider than the test screen.
-  if (GetParam() == 96)
-    dialogs.push_back([&] { return std::make_unique<TAccountDlg>(nullptr, Context(), [] {}, GetParam()); });
   for (const auto& make : dialogs) {
     std::unique_ptr<ui::Form> dialog = make();
     SCOPED_TRACE(ui::UiDriver::Utf8(dialog->Name()));
@@ -71,6 +73,12 @@ TEST_P(ToolLayoutTest, EachDialogFitsItsTexts) {
     ui::UiDriver driver(*dialog);
     driver.Pump();
     zn::test::ExpectLaidOut(*dialog, driver, Explanation);
+    RECT window, screen;
+    GetWindowRect(dialog->Handle(), &window);
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &screen, 0);
+    EXPECT_TRUE(window.left >= screen.left && window.top >= screen.top && window.right <= screen.right &&
+                window.bottom <= screen.bottom)
+        << "the dialog is larger than the screen";
   }
 }
 
