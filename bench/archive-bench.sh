@@ -48,6 +48,9 @@ done
 measure "native create -5 AES" "$work/n.zip" "$native" create 5 geheim "$work/n.zip" "$corpus"
 measure "win64 create -5 AES" "$work/w.zentrova" "${wine_cli[@]}" archive create --level 5 --password geheim "$(wz "$work/w.zentrova")" "$(wz "$corpus")"
 measure "zip -5" "$work/i.zip" zip -5 -q -j "$work/i.zip" "$corpus"
+# The best deflate encoders packaged in Debian: libdeflate (one thread) and pigz on both cores.
+measure "libdeflate-gzip -5" "$work/l.gz" sh -c 'libdeflate-gzip -5 -c "$1" >"$2"' - "$corpus" "$work/l.gz"
+measure "pigz -5 -p2" "$work/p.gz" sh -c 'pigz -5 -p 2 -c "$1" >"$2"' - "$corpus" "$work/p.gz"
 measure "7zz a -mx=5" "$work/s.zip" 7zz a -tzip -mx=5 -bd "$work/s.zip" "$corpus"
 measure "7zz a -mx=5 AES" "$work/s.zip" 7zz a -tzip -mx=5 -mem=AES256 -pgeheim -bd "$work/s.zip" "$corpus"
 
@@ -76,7 +79,7 @@ printf '\nCorpus: %s bytes (PST-like), %s cores\n\n' "$bytes" "$(nproc)"
 printf '%-22s %8s %8s %10s\n' "run" "MB/s" "ratio" "peak MiB"
 for name in "native create -1" "native create -5" "native create -9" "native create -5 AES" \
             "win64 create -1" "win64 create -5" "win64 create -9" "win64 create -5 AES" \
-            "zip -5" "7zz a -mx=5" "7zz a -mx=5 AES" \
+            "zip -5" "libdeflate-gzip -5" "pigz -5 -p2" "7zz a -mx=5" "7zz a -mx=5 AES" \
             "native test" "win64 test" "win64 test AES" "unzip -t" "7zz t" "7zz t AES" \
             "native extract" "win64 extract" "win64 extract AES" "7zz x"; do
   ratio=$(awk -v o="${out[$name]}" -v b="$bytes" 'BEGIN { printf (o > 0 ? "%.3f" : "-"), o / b }')
@@ -85,13 +88,16 @@ done
 base=${mem[wine-baseline]}
 ratio() { awk -v a="${secs[$2]}" -v b="${secs[$1]}" 'BEGIN { printf "%.2f", a / b }'; }
 printf '\nTargets (win64 under Wine, level 5):\n'
-printf '  create vs zip -5:        %sx (>= 2.5)   size %s x zip (<= 1.01)\n' "$(ratio "win64 create -5" "zip -5")" \
+printf '  create vs zip -5:        %sx (>= 4)   size %s x zip (<= 1)\n' "$(ratio "win64 create -5" "zip -5")" \
   "$(awk -v a="${out[win64 create -5]}" -v b="${out[zip -5]}" 'BEGIN { printf "%.4f", a / b }')"
+printf '  create vs libdeflate -5: %sx (>= 2)   AES: %sx (>= 2)   vs pigz -p2: %sx\n' \
+  "$(ratio "win64 create -5" "libdeflate-gzip -5")" "$(ratio "win64 create -5 AES" "libdeflate-gzip -5")" \
+  "$(ratio "win64 create -5" "pigz -5 -p2")"
 printf '  create vs 7zz a -mx=5:   %sx (>= 6)\n' "$(ratio "win64 create -5" "7zz a -mx=5")"
-printf '  create AES vs zip -5:    %sx (>= 2.5)   vs 7zz AES: %sx (>= 6)\n' "$(ratio "win64 create -5 AES" "zip -5")" \
+printf '  create AES vs zip -5:    %sx (>= 4)   vs 7zz AES: %sx (>= 6)\n' "$(ratio "win64 create -5 AES" "zip -5")" \
   "$(ratio "win64 create -5 AES" "7zz a -mx=5 AES")"
-printf '  test vs 7zz t:           %sx (>= 1.3)   AES: %sx\n' "$(ratio "win64 test" "7zz t")" "$(ratio "win64 test AES" "7zz t AES")"
-printf '  extract vs 7zz x:        %sx (>= 1.3)\n' "$(ratio "win64 extract" "7zz x")"
+printf '  test vs 7zz t:           %sx (>= 3)   AES: %sx\n' "$(ratio "win64 test" "7zz t")" "$(ratio "win64 test AES" "7zz t AES")"
+printf '  extract vs 7zz x:        %sx (>= 2.5)\n' "$(ratio "win64 extract" "7zz x")"
 for name in "win64 create -5" "win64 create -5 AES" "win64 test" "win64 extract"; do
   printf '  memory above Wine baseline, %-20s %6.1f MiB (<= 32)\n' "$name:" "$(awk -v m="${mem[$name]}" -v b="$base" 'BEGIN{print (m-b)/1024}')"
 done

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what building, testing and running the demo need on Debian 12 (run as root), and the
-# German locale the Windows programs run with under Wine. Quick when everything is there.
+# Installs what building, testing, the benchmarks and running the demo need on Debian 12 (run as
+# root), and the German locale the Windows programs run with under Wine. Quick when everything is
+# there.
 set -euo pipefail
 
 packages=(
@@ -8,6 +9,7 @@ packages=(
   g++-mingw-w64-x86-64 g++-mingw-w64-i686 libz-mingw-w64-dev
   wine wine64 xvfb xauth locales
   7zip unzip zip python3 libssl-dev zlib1g-dev sqlite3 libsqlite3-dev
+  libdeflate-tools pigz  # the benchmarks' peers
 )
 
 missing=()
