@@ -211,5 +211,28 @@ TEST_F(PrefsDialogTest, FileTypeBoxStartsTypebind) {
   EXPECT_TRUE(launcher_.launches[0].parameters.ends_with(u"\"0\" \"1\""));
 }
 
+TEST_F(PrefsDialogTest, ExportAndImportThroughTheFileDialogs) {
+  zn::test::TempFolder folder;
+  settings_.WriteSettingString(keys::kProxyPasswort, u"DPAPI:0102");
+  std::unique_ptr<TPrefDlg> dialog = Open(true);
+  ui::UiDriver driver(*dialog);
+  dialog->ShowPage(PrefsPage::Notifications);
+  driver.Type(u"EdEmail", u"anna@example.org");
+  ui::DialogAnswers answers;
+  answers.FileDialog(folder / u"meine");
+  driver.Click(u"BtnExport");
+  const std::string exported = folder.Read(u"meine.prefs");
+  EXPECT_NE(exported.find("Email=anna@example.org"), std::string::npos) << exported;
+  EXPECT_EQ(exported.find("Proxy"), std::string::npos);
+  EXPECT_EQ(exported.find("Layout"), std::string::npos);
+  EXPECT_FALSE(settings_.SettingExists(keys::kEmail));  // an export stores nothing
+
+  driver.Type(u"EdEmail", u"andere@example.org");
+  answers.FileDialog(folder / u"meine.prefs");
+  driver.Click(u"BtnImport");
+  EXPECT_EQ(driver.Caption(u"EdEmail"), u"anna@example.org");
+  for (const std::string& problem : answers.Problems()) ADD_FAILURE() << problem;
+}
+
 }  // namespace
 }  // namespace zn::app::prefs
