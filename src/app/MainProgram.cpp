@@ -337,6 +337,7 @@ bool MainProgram::RunPreferences(ui::Form* owner, prefs::PrefsPage page) {
     window_->Close();
     return ok;
   }
+  prevStyle.clear();  // the dialog may show an imported style that was not stored
   ApplyLayoutAndStyle();
   return ok;
 }

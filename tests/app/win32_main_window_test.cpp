@@ -180,6 +180,31 @@ TEST_F(MainWindowTest, PreferencesApplyTheChosenLayoutAndStyleAfterwards) {
   EXPECT_TRUE(standIns_.launcher.launches.empty());  // no restart for the classic menu
 }
 
+// An imported style shows in the dialog at once; cancelled, the main window goes back to the stored
+// style.
+TEST_F(MainWindowTest, CancelledPreferencesLeaveNoImportedStyleBehind) {
+  settings_.WriteSettingString(keys::kStyle, u"Windows");  // classic menu bar
+  test::TempFolder tmp;
+  const std::string file = "[ZNPrefs]\r\nStyle=Vapor\r\n";
+  tmp.Write(u"farbig.prefs", file);
+  fake_.files.AddFile(tmp / u"farbig.prefs", file);  // the program reads it through its platform
+  Start({});
+  ui::DialogAnswers answers;
+  std::u16string styleInDialog;
+  answers.Form(u"TPrefDlg", [&](ui::UiDriver& prefs) {
+    prefs.Click(u"BtnImport");
+    styleInDialog = std::u16string(ui::ApplicationPalette().name);
+    prefs.Click(u"BtnCancel");
+  });
+  answers.FileDialog(tmp / u"farbig.prefs");
+  driver_->ChooseMenu(u"MnuPrefs");
+  EXPECT_EQ(answers.Pending(), 0u);
+  for (const std::string& problem : answers.Problems()) ADD_FAILURE() << problem;
+  EXPECT_EQ(styleInDialog, u"Vapor");
+  EXPECT_EQ(ui::ApplicationPalette().name, u"Windows");
+  EXPECT_EQ(settings_.ReadSettingString(keys::kStyle), u"Windows");
+}
+
 // The start timer's reminder, answered Yes, opens the update check, which starts by itself.
 TEST_F(MainWindowTest, UpdateReminderOpensTheCheckInAutomaticMode) {
   fake_.locale.now = {2026, 12, 12};
