@@ -30,11 +30,33 @@ std::u16string FolderOf(const std::u16string& path) {
 
 }  // namespace
 
-std::u16string TypeBindArguments(const std::u16string& programPath) {
+std::u16string TypeBindArguments(const std::u16string& programPath, bool doRegister) {
   using automation::QuoteArgument;
   return QuoteArgument(kExtension) + u" " + QuoteArgument(kBackupProgId) + u" " +
          QuoteArgument(kBackupTypeDescription) + u" " + QuoteArgument(programPath) + u" " +
-         QuoteArgument(u"0") + u" " + QuoteArgument(u"1");
+         QuoteArgument(u"0") + u" " + QuoteArgument(doRegister ? u"1" : u"0");
+}
+
+bool FileTypeRegistered(foundation::RegistryHelpers& registry) {
+  return !registry.ReadString(foundation::kRootClassesRoot, std::u16string(u".") + kExtension, u"").empty();
+}
+
+FileTypeOfferOutcome ChangeFileTypeRegistration(const FileTypeOfferPorts& ports,
+                                                const std::u16string& programPath, int windowsCode,
+                                                bool doRegister, const std::u16string& noticeCaption) {
+  platform::Platform& platform = ports.platform;
+  if (windowsCode < kFirstVistaCode) {
+    foundation::RegisterFileType(ports.settings.registry(), platform.shell,
+                                 {kExtension, kBackupProgId, kBackupTypeDescription, programPath, 1},
+                                 doRegister);
+    return FileTypeOfferOutcome::Registered;
+  }
+  const std::u16string tool = FolderOf(programPath) + kTypeBindProgram;
+  if (!platform.files.FileExists(tool)) return FileTypeOfferOutcome::ToolMissing;
+  foundation::ShowMessageBox(platform.prompter, text::Format(kElevationNotice, {kTypeBindProgram}),
+                             noticeCaption, foundation::kMsgInformation, foundation::kBtnOk);
+  ports.launcher.Launch(u"open", tool, TypeBindArguments(programPath, doRegister), platform::kSwShowNormal);
+  return FileTypeOfferOutcome::ToolStarted;
 }
 
 FileTypeOfferOutcome OfferFileTypeRegistration(const FileTypeOfferPorts& ports,
@@ -49,17 +71,7 @@ FileTypeOfferOutcome OfferFileTypeRegistration(const FileTypeOfferPorts& ports,
     ports.settings.WriteSettingBool(kAgainFileTypeKey, true);
     return FileTypeOfferOutcome::Declined;
   }
-  if (windowsCode < kFirstVistaCode) {
-    foundation::RegisterFileType(registry, platform.shell,
-                                 {kExtension, kBackupProgId, kBackupTypeDescription, programPath, 1}, true);
-    return FileTypeOfferOutcome::Registered;
-  }
-  const std::u16string tool = FolderOf(programPath) + kTypeBindProgram;
-  if (!platform.files.FileExists(tool)) return FileTypeOfferOutcome::ToolMissing;
-  foundation::ShowMessageBox(platform.prompter, text::Format(kElevationNotice, {kTypeBindProgram}), u"",
-                             foundation::kMsgInformation, foundation::kBtnOk);
-  ports.launcher.Launch(u"open", tool, TypeBindArguments(programPath), platform::kSwShowNormal);
-  return FileTypeOfferOutcome::ToolStarted;
+  return ChangeFileTypeRegistration(ports, programPath, windowsCode, true, u"");
 }
 
 }  // namespace zn::app

@@ -34,7 +34,17 @@ struct FileTypeOfferPorts {
 FileTypeOfferOutcome OfferFileTypeRegistration(const FileTypeOfferPorts& ports,
                                                const std::u16string& programPath, int windowsCode);
 
-// The six quoted arguments of typebind for registering the backup file type.
-std::u16string TypeBindArguments(const std::u16string& programPath);
+// Registers (or removes) the backup file type: before Vista in the program itself, from Vista on
+// through typebind.exe after the notice of the administrator prompt. Registered, ToolStarted or
+// ToolMissing. noticeCaption: the notice's caption, empty for the default one.
+FileTypeOfferOutcome ChangeFileTypeRegistration(const FileTypeOfferPorts& ports,
+                                                const std::u16string& programPath, int windowsCode,
+                                                bool doRegister, const std::u16string& noticeCaption);
+
+// The six quoted arguments of typebind for registering (or removing) the backup file type.
+std::u16string TypeBindArguments(const std::u16string& programPath, bool doRegister = true);
+
+// Whether ".zentrova" names a file type under HKEY_CLASSES_ROOT.
+bool FileTypeRegistered(foundation::RegistryHelpers& registry);
 
 }  // namespace zn::app

@@ -14,9 +14,6 @@ namespace {
 constexpr char16_t kNoDrive[] =
     u"Das Laufwerk %s ist nicht vorhanden!\r\n\r\nGeben Sie daher bitte einen anderen Ordner an!";
 constexpr char16_t kCreateFolder[] = u"Der angegebene Ordner existiert nicht!\r\nSoll er angelegt werden?";
-constexpr char16_t kNoWriteAccess[] =
-    u"Die Software kann in den angegebenen Ordner \"%s\" aufgrund eingeschränkter Zugriffsrechte nicht "
-    u"schreiben.\r\nGeben Sie daher bitte einen anderen Ordner an!";
 
 bool Refuse(platform::Platform& platform, const std::function<void()>& focusField, bool Showmsg,
             const std::u16string& message) {
@@ -27,6 +24,11 @@ bool Refuse(platform::Platform& platform, const std::function<void()>& focusFiel
 }
 
 }  // namespace
+
+bool CanWriteTo(platform::Platform& platform, std::u16string_view folder) {
+  return platform.files.HasAccess(folder, platform::kGenericWrite) ||
+         foundation::FolderWritable(platform, folder);
+}
 
 bool CheckIfFolderExist(platform::Platform& platform, std::u16string_view Verzeichnis,
                         const std::function<void()>& focusField, bool Showmsg, bool CheckDirExists) {
@@ -41,9 +43,7 @@ bool CheckIfFolderExist(platform::Platform& platform, std::u16string_view Verzei
     if (answer != platform::kIdYes) return false;
     platform.files.MakeFolders(folder);
   }
-  if (platform.files.HasAccess(folder, platform::kGenericWrite) ||
-      foundation::FolderWritable(platform, folder))
-    return true;
+  if (CanWriteTo(platform, folder)) return true;
   return Refuse(platform, focusField, Showmsg, text::Format(kNoWriteAccess, {folder}));
 }
 

@@ -18,6 +18,8 @@
 #include "app/VersionLine.h"
 #include "app/backupwizard/BackupWizard.h"
 #include "app/extractwizard/ExtractWizard.h"
+#include "app/prefs/PrefsTexts.h"
+#include "app/prefs/TPrefDlg.h"
 #include "app/restorewizard/RestoreWizard.h"
 #include "app/tools/ToolCommands.h"
 #include "app/viewer/ViewerWindow.h"
@@ -28,6 +30,7 @@
 #include "foundation/WindowsVersion.h"
 #include "foundation/WorkingFolders.h"
 #include "livecopy/LiveCopyClient.h"
+#include "livecopy/RegisteredService.h"
 #include "outlook/ChosenVersion.h"
 #include "outlook/OutlookControl.h"
 #include "outlook/SyncPrograms.h"
@@ -101,6 +104,7 @@ MainCommands MainProgram::Commands() {
   commands.help = [this] { Help(kMainHelpPage); };
   commands.about = [this] { About(); };
   commands.updateCheck = [this] { UpdateCheck(false); };
+  commands.preferences = [this] { PreferencesCommand(); };
   tools::AddToolCommands(
       commands, {platform_, ports_.launcher, *this, installs_,
                  [this](std::u16string_view page) { Help(page); }, [this] { return window_.get(); }, dpi_});
@@ -194,6 +198,8 @@ void MainProgram::RunWizard(const std::vector<outlook::TOutlookInstall>& install
   wizard::BackupWizard backupWizard(
       window_.get(), platform_, std::move(opening), std::move(services), [this] { Help(kBackupHelpPage); },
       dpi_);
+  backupWizard.SetFolderPreferences(
+      [this](ui::Form& owner) { return RunPreferences(&owner, prefs::PrefsPage::Folders); });
   backupWizard.Run();
   wizardOpen_ = false;
 }
@@ -300,6 +306,40 @@ void MainProgram::UpdateCheck(bool automatic) {
       {settings_, platform_.dpapi, platform_.prompter, ports_.http, [this] { Open(kWebAddress); }}, automatic,
       dpi_);
   dialog.ShowModal();
+}
+
+void MainProgram::PreferencesCommand() {
+  RunPreferences(window_.get(), prefs::PrefsPage::Folders);
+}
+
+bool MainProgram::RunPreferences(ui::Form* owner, prefs::PrefsPage page) {
+  if (preferences_) {
+    preferences_->Show();
+    return false;
+  }
+  prefs::PrefsOpening opening{window_->ClassicMenu(), prevStyle, platform_.system.ProgramPath(),
+                              WindowsCode(), livecopy::LiveCopyServiceInstalled(platform_)};
+  prefs::PrefsWindowServices services;
+  services.help = [this] { Help(prefs::kHelpPage); };
+  services.open = [this](std::u16string_view address) { Open(address); };
+  services.setClassicMenu = [this](bool classic) {
+    window_->SetLayout(classic, classic ? kClassicCaption : kSideMenuCaption);
+  };
+  prefs::TPrefDlg dialog(owner,
+                         {platform_, settings_, ports_.launcher,
+                          [this] { outlook::GetOutlookVersionToUse(platform_, *this, installs_); }},
+                         std::move(opening), std::move(services), dpi_);
+  dialog.ShowPage(page);
+  preferences_ = &dialog;
+  const bool ok = dialog.ShowModal() == ui::ModalResult::Ok;
+  preferences_ = nullptr;
+  if (dialog.RestartRequested()) {
+    window_->Close();
+    return ok;
+  }
+  prevStyle.clear();  // the dialog may show an imported style that was not stored
+  ApplyLayoutAndStyle();
+  return ok;
 }
 
 void MainProgram::PrinterSetup() {

@@ -13,6 +13,7 @@
 #include "app/StartArguments.h"
 #include "app/TStartDlg.h"
 #include "app/TSyncingDlg.h"
+#include "app/prefs/PrefsValues.h"
 #include "archive/ZipReader.h"
 #include "backup/AfterRunServices.h"
 #include "foundation/SettingsStore.h"
@@ -97,6 +98,10 @@ class MainProgram : private outlook::VersionChoiceUi,
   void About();
   // automatic: opened by the update reminder; the check starts by itself.
   void UpdateCheck(bool automatic);
+  void PreferencesCommand();
+  // The preferences dialog over owner, on a page; true when the user left it with OK. With OK the
+  // main window takes the layout and style; a restart for the side menu ends this instance.
+  bool RunPreferences(ui::Form* owner, prefs::PrefsPage page);
   void PrinterSetup();
   void Open(std::u16string_view address);
   std::u16string ProgramFolder() const;
@@ -120,6 +125,7 @@ class MainProgram : private outlook::VersionChoiceUi,
   std::vector<outlook::TOutlookInstall> installs_;
   bool wizardOpen_ = false;
   bool bSetAutomat = false;
+  ui::Form* preferences_ = nullptr;  // the open preferences dialog
 
   ReportPrinting reportPrinting_;
   std::unique_ptr<TStartDlg> window_;

@@ -13,7 +13,7 @@ int Nibble(char16_t c) {
   throw HexConversionError("not a hexadecimal digit");
 }
 
-std::u16string DigitsOnly(std::u16string_view hex) {
+std::u16string HexDigits(std::u16string_view hex) {
   std::u16string digits;
   digits.reserve(hex.size());
   for (char16_t c : hex) {
@@ -22,7 +22,9 @@ std::u16string DigitsOnly(std::u16string_view hex) {
   return text::Trim(digits);
 }
 
-int ByteAt(const std::u16string& digits, size_t i) { return Nibble(digits[i]) << 4 | Nibble(digits[i + 1]); }
+int ByteAt(const std::u16string& digits, size_t i) {
+  return Nibble(digits[i]) << 4 | Nibble(digits[i + 1]);
+}
 
 void AppendHexByte(std::u16string& out, unsigned byte) {
   static constexpr char16_t kDigits[] = u"0123456789ABCDEF";
@@ -33,7 +35,7 @@ void AppendHexByte(std::u16string& out, unsigned byte) {
 }  // namespace
 
 std::u16string HexDecodeUnicode(std::u16string_view hex) {
-  std::u16string digits = DigitsOnly(hex);
+  std::u16string digits = HexDigits(hex);
   std::u16string out;
   for (size_t i = 0; i + 4 <= digits.size(); i += 4) {
     out.push_back(static_cast<char16_t>(ByteAt(digits, i) | ByteAt(digits, i + 2) << 8));
@@ -42,7 +44,7 @@ std::u16string HexDecodeUnicode(std::u16string_view hex) {
 }
 
 std::u16string HexDecodeAnsi(std::u16string_view hex, const platform::CodePage& codePage) {
-  std::u16string digits = DigitsOnly(hex);
+  std::u16string digits = HexDigits(hex);
   std::string bytes;
   for (size_t i = 0; i + 2 <= digits.size(); i += 2) bytes.push_back(static_cast<char>(ByteAt(digits, i)));
   return codePage.Decode(bytes);

@@ -1,6 +1,7 @@
 #include "ui/Edit.h"
 
 #include "ui/Form.h"
+#include "ui/portable/DigitsOnly.h"
 
 namespace zn::ui {
 
@@ -37,7 +38,18 @@ void Edit::SelectAll() {
   SendMessageW(Handle(), EM_SETSEL, 0, -1);
 }
 
+void Edit::KeepDigitsOnly() {
+  DWORD start = 0, end = 0;
+  SendMessageW(Handle(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  const std::u16string text = Text();
+  const EditText kept = DigitsOnly(text, end, allowComma_);
+  if (kept.text == text) return;
+  SetText(kept.text);  // comes back here as a change of its own
+  SendMessageW(Handle(), EM_SETSEL, kept.caret, kept.caret);
+}
+
 bool Edit::OnCommand(WORD code) {
+  if (code == EN_CHANGE && digitsOnly_) KeepDigitsOnly();
   if (code == EN_CHANGE && onChange)
     onChange();
   else if (code == EN_KILLFOCUS && onExit)

@@ -22,6 +22,12 @@ class Edit : public Control {
   bool IsReadOnly() const;
   void SetMaxLength(int characters);
   void SetNumbersOnly(bool numbers) { SetStyleBits(ES_NUMBER, numbers); }
+  // After every change all but the digits (and, with allowComma, the first comma) are removed,
+  // the caret kept in place (DigitsOnly); unlike ES_NUMBER this also holds for pasted text.
+  void SetDigitsOnly(bool digitsOnly, bool allowComma = false) {
+    digitsOnly_ = digitsOnly;
+    allowComma_ = allowComma;
+  }
   // Enter moves on to the next control instead of pressing the default button.
   void SetEnterMovesFocus(bool moves) { enterMovesFocus_ = moves; }
   void SelectAll();
@@ -33,7 +39,10 @@ class Edit : public Control {
   bool PreTranslateKey(MSG& message) override;
 
  private:
+  void KeepDigitsOnly();
+
   bool enterMovesFocus_ = false;
+  bool digitsOnly_ = false, allowComma_ = false;
 };
 
 }  // namespace zn::ui

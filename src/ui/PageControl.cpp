@@ -59,6 +59,7 @@ void PageControl::ShowOnly(int index) {
   for (int i = 0; i < PageCount(); ++i)
     if (i != index) pages_[i]->SetVisible(false);
   pages_[index]->SetVisible(true);
+  HideScrollerWithoutTabs();
   if (hadFocus) SetFocus();
 }
 
@@ -75,6 +76,13 @@ void PageControl::LayoutPages() {
   if (tabsVisible_) TabCtrl_AdjustRect(Handle(), FALSE, &area);
   for (TabSheet* page : pages_)
     MoveWindow(page->Handle(), area.left, area.top, area.right - area.left, area.bottom - area.top, TRUE);
+  HideScrollerWithoutTabs();
+}
+
+// The arrows a tab strip wider than the control gets; without tabs they would lie over the page.
+void PageControl::HideScrollerWithoutTabs() {
+  HWND arrows = FindWindowExW(Handle(), nullptr, UPDOWN_CLASSW, nullptr);
+  if (arrows && !tabsVisible_) ShowWindow(arrows, SW_HIDE);
 }
 
 bool PageControl::OnNotify(NMHDR& header, LRESULT& result) {

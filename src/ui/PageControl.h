@@ -35,6 +35,7 @@ class PageControl : public Control {
   void RemovePage(TabSheet& page);
   void LayoutPages();
   void ShowOnly(int index);
+  void HideScrollerWithoutTabs();
   std::vector<TabSheet*> pages_;
   int active_ = -1;
   bool tabsVisible_ = true;

@@ -21,6 +21,11 @@ void Panel::SetHeaderLook(bool header) {
   RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
+void Panel::SetMenuLook(bool menu) {
+  menu_ = menu;
+  RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
 void Panel::SetCaptionAlignment(TextAlign align) {
   align_ = align;
   InvalidateRect(Handle(), nullptr, TRUE);
@@ -33,11 +38,14 @@ void Panel::SetCaption(std::u16string_view caption) {
 
 Color Panel::SurfaceColor() const {
   if (header_ && BackColor().IsDefault()) return OwnerForm().RoleColor(ColorRole::Header);
+  if (menu_ && BackColor().IsDefault()) return OwnerForm().RoleColor(ColorRole::Menu);
   return Container::SurfaceColor();
 }
 
 Color Panel::SurfaceTextColor() const {
-  return header_ ? OwnerForm().RoleColor(ColorRole::HeaderText) : Container::SurfaceTextColor();
+  if (header_) return OwnerForm().RoleColor(ColorRole::HeaderText);
+  if (menu_) return OwnerForm().RoleColor(ColorRole::MenuText);
+  return Container::SurfaceTextColor();
 }
 
 LRESULT Panel::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -14,6 +14,8 @@ class Panel : public Container {
   void SetBorder(bool border);
   // The style's header colours and a larger bold caption, as the title bars of the windows.
   void SetHeaderLook(bool header);
+  // The style's menu colours, as a side menu that stays open.
+  void SetMenuLook(bool menu);
   void SetCaptionAlignment(TextAlign align);
   void SetCaption(std::u16string_view caption) override;
   Color SurfaceColor() const override;
@@ -26,6 +28,7 @@ class Panel : public Container {
   void PaintCaption(HDC dc);
   bool border_ = false;
   bool header_ = false;
+  bool menu_ = false;
   TextAlign align_ = TextAlign::Left;
 };
 

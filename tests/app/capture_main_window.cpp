@@ -1,4 +1,4 @@
-// main_window_capture.exe DIR: PNG pictures of the main window in both layouts and of its dialogs,
+// main_window_capture.exe DIR [DPI]: PNG pictures of the main window in both layouts and of its dialogs,
 // for the documentation. The program runs over the in-memory platform, so the prefix's settings
 // do not change what is shown.
 
@@ -7,9 +7,11 @@
 #include <cwchar>
 #include <string>
 
+#include "CaptureProgram.h"
 #include "ProgramStandIns.h"
 #include "app/MainProgram.h"
 #include "app/TPasswortEncryptDlg.h"
+#include "app/prefs/TPrefDlg.h"
 #include "foundation/SettingKeys.h"
 #include "platform/win32/Win32VersionResources.h"
 #include "support/FakePlatform.h"
@@ -28,7 +30,7 @@ bool Save(ui::Form& form, const std::u16string& folder, const std::u16string& na
 
 class Capture {
  public:
-  explicit Capture(std::u16string folder) : folder_(std::move(folder)) {
+  Capture(std::u16string folder, int dpi) : folder_(std::move(folder)), dpi_(dpi) {
     wchar_t path[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, path, MAX_PATH);
     fake_.system.programPath = std::u16string(path, path + wcslen(path));
@@ -37,16 +39,18 @@ class Capture {
 
   bool Layout(bool classic) {
     if (classic) settings_.WriteSettingString(foundation::keys::kStyle, u"Windows");
-    MainProgram program(standIns_.Ports(platform_), {}, u"C:\\");
+    MainProgram program(standIns_.Ports(platform_), {}, u"C:\\", dpi_);
     if (!program.Start()) return false;
     program.Window().Show();
     ui::UiDriver driver(program.Window());
-    if (classic) return Save(program.Window(), folder_, u"main-classic") && Dialogs(program, driver);
+    if (classic)
+      return Save(program.Window(), folder_, u"main-classic") && Dialogs(program, driver) &&
+             Preferences(driver, u"prefs-classic", u"MnuPrefs");
     bool ok = Save(program.Window(), folder_, u"main-sidemenu");
     driver.Click(u"BtnSideMenu");
     ok &= Save(program.Window(), folder_, u"main-sidemenu-open");
     driver.PressKeys(u"Escape");
-    return ok;
+    return ok && Preferences(driver, u"prefs-sidemenu", u"");
   }
 
  private:
@@ -102,7 +106,28 @@ class Capture {
     return ok && answers.Pending() == 0;
   }
 
+  // The preferences on their folder page and on the page of the surface, opened from the menu or
+  // the side menu, then cancelled.
+  bool Preferences(ui::UiDriver& driver, const std::u16string& picture, const char16_t* menu) {
+    bool ok = true;
+    ui::DialogAnswers answers;
+    answers.Form(u"TPrefDlg", [&](ui::UiDriver& prefs) {
+      ok &= Save(prefs.GetForm(), folder_, picture);
+      static_cast<prefs::TPrefDlg&>(prefs.GetForm()).ShowPage(prefs::PrefsPage::Surface);
+      ok &= Save(prefs.GetForm(), folder_, picture + u"-surface");
+      prefs.Click(u"BtnCancel");
+    });
+    if (*menu) {
+      driver.ChooseMenu(menu);
+    } else {
+      driver.Click(u"BtnSideMenu");
+      driver.Click(u"SmPrefs");
+    }
+    return ok && answers.Pending() == 0;
+  }
+
   std::u16string folder_;
+  int dpi_;
   test::FakePlatform fake_;
   platform::Win32VersionResources versions_;
   platform::Platform platform_ = platform::Overridden(fake_.platform, {.versions = &versions_});
@@ -114,10 +139,9 @@ class Capture {
 }  // namespace zn::app
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc != 2) return 2;
-  zn::ui::UiSession session;
-  const std::u16string folder(argv[1], argv[1] + wcslen(argv[1]));
-  bool ok = zn::app::Capture(folder).Layout(false);
-  ok &= zn::app::Capture(folder).Layout(true);
-  return ok ? 0 : 1;
+  return zn::test::RunCapture(argc, argv, [](const std::u16string& folder, int dpi) {
+    bool ok = zn::app::Capture(folder, dpi).Layout(false);
+    ok &= zn::app::Capture(folder, dpi).Layout(true);
+    return ok;
+  });
 }

@@ -11,6 +11,7 @@
 #include "Win32Fixtures.h"
 #include "app/HelpPages.h"
 #include "app/backupwizard/BackupWizard.h"
+#include "app/prefs/TPrefDlg.h"
 #include "archive/ZipReader.h"
 #include "automation/TaskFile.h"
 #include "backup/ArchiveMetadata.h"
@@ -86,6 +87,25 @@ std::vector<std::u16string> Texts(const ui::DialogAnswers& answers) {
   return texts;
 }
 
+// The system's drives, but with as little room as a test asks for.
+class TightVolumes : public platform::Volumes {
+ public:
+  explicit TightVolumes(platform::Volumes& real) : real_(real) {}
+  std::optional<uint64_t> freeBytes;  // set: every drive has that much room
+  uint64_t FreeBytes(std::u16string_view path) override { return freeBytes.value_or(real_.FreeBytes(path)); }
+  std::optional<platform::VolumeInfo> Information(std::u16string_view root) override {
+    return real_.Information(root);
+  }
+  platform::DriveKind Kind(std::u16string_view root) override { return real_.Kind(root); }
+  std::vector<std::u16string> Drives() override { return real_.Drives(); }
+  bool ConnectNetworkDrive(std::u16string_view localName, std::u16string_view remotePath) override {
+    return real_.ConnectNetworkDrive(localName, remotePath);
+  }
+
+ private:
+  platform::Volumes& real_;
+};
+
 class BackupWizardTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -157,8 +177,10 @@ class BackupWizardTest : public testing::Test {
   test::WatchedStreams streams_{adapters_.streams};
   test::SandboxedDpapi dpapi_{sandbox_};
   LiftedShell shell_{adapters_.shell, sandbox_};
+  TightVolumes volumes_{adapters_.volumes};
   platform::Platform platform_ = platform::Overridden(
-      adapters_.Bind(), {.streams = &streams_, .folders = &folders_, .shell = &shell_, .dpapi = &dpapi_});
+      adapters_.Bind(),
+      {.streams = &streams_, .volumes = &volumes_, .folders = &folders_, .shell = &shell_, .dpapi = &dpapi_});
   RecordingHints hints_;
   test::FakeShellLauncher launcher_;
   test::FakeKeepAwake awake_;
@@ -279,6 +301,51 @@ TEST_F(BackupWizardTest, InteractiveBackupFromStartToReport) {
   const std::u16string forSevenZip = test::BuiltProgram(kForSevenZip);
   platform_.files.RemoveFile(forSevenZip);
   EXPECT_TRUE(platform_.files.CopyTo(archivePath, forSevenZip, true));
+}
+
+// Too little room for the backup: after the free-space dialog the preferences open over the wizard
+// on their folder page; the backup folder chosen there is the wizard's folder afterwards.
+TEST_F(BackupWizardTest, TooLittleSpaceOpensThePreferencesOnTheirFolderPage) {
+  const std::u16string folder = tmp_ / u"Sicherungen\\";
+  const std::u16string other = tmp_ / u"Anderswo\\";
+  ASSERT_EQ(platform_.files.MakeFolders(folder), 0u);
+  ASSERT_EQ(platform_.files.MakeFolders(other), 0u);
+  volumes_.freeBytes = 1000;
+  foundation::SettingsStore settings(platform_);
+  BackupWizard& wizard = Open(WizardMode::Interactive);
+  prefs::PrefsPage pageShown = prefs::PrefsPage::Surface;
+  std::u16string ownerName;
+  wizard.SetFolderPreferences([&](ui::Form& owner) {
+    ownerName = owner.Name();
+    prefs::TPrefDlg dialog(&owner, {platform_, settings, launcher_, {}}, {true, u"Windows", u"", 11, false},
+                           {}, 96);
+    dialog.ShowPage(prefs::PrefsPage::Folders);
+    return dialog.ShowModal() == ui::ModalResult::Ok;
+  });
+  ui::DialogAnswers answers;
+  std::u16string folderAfter;
+  answers.Form(u"TWizardDlg", [&](ui::UiDriver& w) {
+    w.Click(u"BtnChooseOutlook");
+    w.Type(u"EditBackupDir", folder);
+    w.Type(u"editPW", kPassword);
+    w.Type(u"editPWWdh", kPassword);
+    for (int card = 1; card < 7; ++card) w.Click(u"BtnNext");  // the last one checks the room
+    folderAfter = wizard.Flow().State().EditBackupDir;
+    w.Click(u"BtnCancel");
+  });
+  answers.Form(u"TDiskFreeDlg", [](ui::UiDriver& d) { d.GetForm().Close(); });
+  answers.Form(u"TPrefDlg", [&](ui::UiDriver& p) {
+    pageShown = static_cast<prefs::TPrefDlg&>(p.GetForm()).ActivePage();
+    p.Type(u"EdBakFolder", other);
+    p.Click(u"BtnOk");
+  });
+  answers.MessageBox(IDYES);  // cancel the wizard
+  wizard.Run();
+  for (const std::string& problem : answers.Problems()) ADD_FAILURE() << problem;
+  EXPECT_EQ(ownerName, u"TWizardDlg");
+  EXPECT_EQ(pageShown, prefs::PrefsPage::Folders);
+  EXPECT_EQ(settings.ReadSettingString(foundation::keys::kBakFolder), other);
+  EXPECT_EQ(folderAfter, other);
 }
 
 // A password the ANSI code page cannot hold, then a repetition that differs: each keeps the wizard

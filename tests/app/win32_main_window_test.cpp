@@ -152,6 +152,59 @@ TEST_F(MainWindowTest, UpdateCommandChecksOnStart) {
   EXPECT_EQ(lastLine, u"Kein Update vorhanden. Ihre Software ist auf dem aktuellen Stand!");
 }
 
+// The preferences from the side menu: the classic menu and a style chosen, OK; afterwards the main
+// window shows the classic menu bar and the style without a restart.
+TEST_F(MainWindowTest, PreferencesApplyTheChosenLayoutAndStyleAfterwards) {
+  settings_.WriteSettingInteger(keys::kLayout, 1);
+  settings_.WriteSettingString(keys::kStyle, u"Windows");
+  MainProgram& program = Start({});
+  ASSERT_FALSE(program.Window().ClassicMenu());
+  ui::DialogAnswers answers;
+  bool classicTabs = false;
+  answers.Form(u"TPrefDlg", [&](ui::UiDriver& prefs) {
+    EXPECT_EQ(prefs.GetForm().Caption(), u"Zentrova : Einstellungen");
+    prefs.Click(u"SmPage7");
+    prefs.Click(u"RbClassic");
+    classicTabs = !prefs.IsVisible(u"PnlToolBar");
+    prefs.Select(u"LbStyles", u"Jet");
+    prefs.Click(u"BtnOk");
+  });
+  driver_->Click(u"BtnSideMenu");
+  driver_->Click(u"SmPrefs");
+  EXPECT_EQ(answers.Pending(), 0u);
+  EXPECT_TRUE(answers.Problems().empty());
+  EXPECT_TRUE(classicTabs);
+  EXPECT_TRUE(program.Window().ClassicMenu());
+  EXPECT_EQ(ui::ApplicationPalette().name, u"Jet");
+  EXPECT_EQ(settings_.ReadSettingInteger(keys::kLayout), 0);
+  EXPECT_TRUE(standIns_.launcher.launches.empty());  // no restart for the classic menu
+}
+
+// An imported style shows in the dialog at once; cancelled, the main window goes back to the stored
+// style.
+TEST_F(MainWindowTest, CancelledPreferencesLeaveNoImportedStyleBehind) {
+  settings_.WriteSettingString(keys::kStyle, u"Windows");  // classic menu bar
+  test::TempFolder tmp;
+  const std::string file = "[ZNPrefs]\r\nStyle=Vapor\r\n";
+  tmp.Write(u"farbig.prefs", file);
+  fake_.files.AddFile(tmp / u"farbig.prefs", file);  // the program reads it through its platform
+  Start({});
+  ui::DialogAnswers answers;
+  std::u16string styleInDialog;
+  answers.Form(u"TPrefDlg", [&](ui::UiDriver& prefs) {
+    prefs.Click(u"BtnImport");
+    styleInDialog = std::u16string(ui::ApplicationPalette().name);
+    prefs.Click(u"BtnCancel");
+  });
+  answers.FileDialog(tmp / u"farbig.prefs");
+  driver_->ChooseMenu(u"MnuPrefs");
+  EXPECT_EQ(answers.Pending(), 0u);
+  for (const std::string& problem : answers.Problems()) ADD_FAILURE() << problem;
+  EXPECT_EQ(styleInDialog, u"Vapor");
+  EXPECT_EQ(ui::ApplicationPalette().name, u"Windows");
+  EXPECT_EQ(settings_.ReadSettingString(keys::kStyle), u"Windows");
+}
+
 // The start timer's reminder, answered Yes, opens the update check, which starts by itself.
 TEST_F(MainWindowTest, UpdateReminderOpensTheCheckInAutomaticMode) {
   fake_.locale.now = {2026, 12, 12};

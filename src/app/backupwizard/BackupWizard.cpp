@@ -2,12 +2,8 @@
 
 #include <windows.h>
 
-#include "app/FolderCheck.h"
 #include "app/TDiskFreeDlg.h"
 #include "app/backupwizard/WizardRendering.h"
-#include "foundation/Paths.h"
-#include "foundation/SettingKeys.h"
-#include "foundation/SettingsStore.h"
 #include "foundation/SizeFormat.h"
 #include "text/Format.h"
 #include "text/Numbers.h"
@@ -18,8 +14,6 @@ namespace zn::app::wizard {
 namespace {
 
 constexpr UINT kDeferredStart = WM_APP + 31;
-constexpr char16_t kChooseBackupFolder[] =
-    u"Wählen Sie den Ordner, in dem die Sicherung abgelegt werden soll.";
 
 void SetTextIfOther(ui::Edit& edit, std::u16string_view text) {
   if (edit.Text() != text) edit.SetText(text);
@@ -384,14 +378,8 @@ void BackupWizard::ShowFreeSpaceProblem(const backup::FreeSpaceResult& result) {
   dialog.ShowModal();
 }
 
-// Until the preferences have a window of their own, the folder page is this choice of the backup
-// folder, kept where the preferences keep it.
 bool BackupWizard::OpenFolderPreferences() {
-  foundation::SettingsStore settings(platform_);
-  const std::optional<std::u16string> folder =
-      ui::ChooseFolder(&form_, kChooseBackupFolder, settings.ReadSettingString(foundation::keys::kBakFolder));
-  if (!folder || !CheckIfFolderExist(platform_, *folder, {}, true, true)) return false;
-  return settings.WriteSettingString(foundation::keys::kBakFolder, foundation::WithBackslash(*folder));
+  return folderPreferences_ && folderPreferences_(form_);
 }
 
 }  // namespace zn::app::wizard

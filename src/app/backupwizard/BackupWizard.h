@@ -19,6 +19,12 @@ class BackupWizard : private WizardView {
   BackupWizard(ui::Form* owner, platform::Platform& platform, WizardOpening opening, WizardServices services,
                std::function<void()> help, int dpi = 0);
 
+  // The preferences dialog on its folder page over the wizard, for too little space in the backup
+  // folder; true when the user left it with OK.
+  void SetFolderPreferences(std::function<bool(ui::Form& owner)> open) {
+    folderPreferences_ = std::move(open);
+  }
+
   // Shows the wizard modally until it closes; true when the program is to end then.
   bool Run();
 
@@ -58,6 +64,7 @@ class BackupWizard : private WizardView {
 
   platform::Platform& platform_;
   std::function<void()> help_;
+  std::function<bool(ui::Form&)> folderPreferences_;
   TWizardDlg form_;
   ui::Timer startTimer_;
   WizardFlow flow_;
