@@ -317,8 +317,12 @@ bool MainProgram::RunPreferences(ui::Form* owner, prefs::PrefsPage page) {
     preferences_->Show();
     return false;
   }
-  prefs::PrefsOpening opening{window_->ClassicMenu(), prevStyle, platform_.system.ProgramPath(),
-                              WindowsCode(), livecopy::LiveCopyServiceInstalled(platform_)};
+  prefs::PrefsOpening opening{window_->ClassicMenu(),
+                              prevStyle,
+                              platform_.system.ProgramPath(),
+                              WindowsCode(),
+                              livecopy::LiveCopyServiceInstalled(platform_),
+                              owner == window_.get()};
   prefs::PrefsWindowServices services;
   services.help = [this] { Help(prefs::kHelpPage); };
   services.open = [this](std::u16string_view address) { Open(address); };

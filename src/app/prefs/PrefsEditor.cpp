@@ -197,7 +197,7 @@ OkOutcome PrefsEditor::Ok() {
   if (!CheckSecondCopy()) return OkOutcome::Stay;
   if (!Save()) return OkOutcome::Stay;
   if (ports_.chooseOutlookVersion) ports_.chooseOutlookVersion();
-  if (opening_.classicMenu && values_.layout == kLayoutSideMenu) {
+  if (opening_.classicMenu && values_.layout == kLayoutSideMenu && opening_.restartAllowed) {
     const std::u16string arguments = foundation::CommandLineTail(ports_.platform.system.CommandLine());
     if (platform::Launched(
             ports_.launcher.Launch(u"open", opening_.programPath, arguments, platform::kSwShowNormal)))

@@ -28,6 +28,9 @@ struct PrefsOpening {
   std::u16string programPath;
   int windowsCode = 0;  // foundation::WindowsVersionCode
   bool liveCopyInstalled = false;
+  // Over a wizard the program must not start again: the side menu then comes when the dialog
+  // closes, as the classic menu does.
+  bool restartAllowed = true;
 };
 
 // What the window does for the editor's checks.

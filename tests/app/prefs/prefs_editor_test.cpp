@@ -217,6 +217,17 @@ TEST_F(PrefsEditorTest, OkChoosesTheOutlookVersionAndRestartsOnlyForTheSideMenu)
   EXPECT_EQ(failed->Ok(), OkOutcome::Close);
 }
 
+// Opened over the backup wizard, which may be writing a backup: no second instance is started.
+TEST_F(PrefsEditorTest, NoRestartOverAWizard) {
+  PrefsOpening opening{true, u"Windows", fake_.system.programPath, 11, true, false};
+  PrefsEditor editor(PrefsPorts{fake_.platform, settings_, launcher_, [] {}}, opening, view_);
+  editor.Load();
+  editor.ChooseLayout(kLayoutSideMenu);
+  EXPECT_EQ(editor.Ok(), OkOutcome::Close);
+  EXPECT_TRUE(launcher_.launches.empty());
+  EXPECT_EQ(Stored(keys::kLayout), u"1");
+}
+
 TEST_F(PrefsEditorTest, StyleChoiceIsStoredAtOnce) {
   auto editor = Loaded();
   editor->ChooseStyle(u"Vapor");
