@@ -3,6 +3,16 @@
 
 namespace zn::setup {
 
+// Start of the installer.
+inline constexpr char16_t kMsgNotAdministrator[] =
+    u"Sie sind nicht als Administrator angemeldet. Es wird empfohlen, die Installation nur auszuführen, wenn "
+    u"Sie als "
+    u"Administrator oder als Nutzer mit allen Rechten angemeldet sind!";
+inline constexpr char16_t kMsgScriptMissing[] =
+    u"Datei Setup.in konnte nicht geöffnet werden. Stellen Sie sicher, dass Sie alle Dateien aus der "
+    u"ZIP-Datei "
+    u"extrahiert haben und dass sich alle Installationsdateien in einem Ordner befinden!";
+
 // Install run.
 inline constexpr char16_t kMsgCannotMakeProgramFolder[] = u"Kann Programmordner nicht erstellen!";
 inline constexpr char16_t kMsgFileNotFound[] =
