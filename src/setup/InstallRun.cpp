@@ -147,7 +147,8 @@ class Installation {
     link.target = target;
     link.arguments = arguments;
     if (p_.shell.SaveShortcut(link, path)) return true;
-    p_.prompter.Show(kMsgCannotMakeLinks, kCaptionError, platform::kMbOk | platform::kMbIconHand);
+    p_.prompter.Show(kMsgCannotMakeLinks, foundation::DefaultCaption(foundation::kMsgError),
+                     platform::kMbOk | platform::kMbIconHand);
     return false;
   }
 

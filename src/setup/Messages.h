@@ -26,9 +26,6 @@ inline constexpr char16_t kMsgCannotWriteUninstallInfo[] =
     u"System "
     u"entfernt werden.";
 inline constexpr char16_t kMsgCannotMakeLinks[] = u"Konnte Verknüpfungen nicht erstellen!";
-inline constexpr char16_t kCaptionError[] = u"Fehler";
-inline constexpr char16_t kMsgProgramRefused[] =
-    u"Setup startet nur Programme aus dem Setup-Ordner oder dem Installationsordner. Nicht gestartet:\r\n%s";
 
 // Progress labels of the install run.
 inline constexpr char16_t kLabelCopying[] = u"Kopiere ";

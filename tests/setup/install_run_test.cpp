@@ -256,6 +256,20 @@ TEST_F(InstallRunTest, ForAllUsersTheLinksGoToTheCommonFoldersButTheUninstallerL
   EXPECT_EQ(result.info.links, expected);
 }
 
+TEST_F(InstallRunTest, ALinkTheShellCannotWriteIsReported) {
+  InstallScript s = BaseScript();
+  s.progFiles = {u"zentrova.exe"};
+  AddSetupFile(u"zentrova.exe");
+  s.desktopLink = u"zentrova.exe,Zentrova";
+  shell.failSaves = true;
+  InstallResult result = Install(s, DefaultChoices());
+  ASSERT_EQ(fake.prompter.shown().size(), 1u);
+  EXPECT_EQ(fake.prompter.shown()[0].text, u"Konnte Verknüpfungen nicht erstellen!");
+  EXPECT_EQ(fake.prompter.shown()[0].caption, u"Fehler");
+  EXPECT_EQ(fake.prompter.shown()[0].flags, platform::kMbOk | platform::kMbIconHand);
+  EXPECT_TRUE(result.info.links.empty());
+}
+
 TEST_F(InstallRunTest, AFolderThatCannotBeMadeEndsTheRunBeforeAnythingIsWritten) {
   InstallScript s = BaseScript();
   s.progFiles = {u"zentrova.exe"};
