@@ -16,6 +16,7 @@ std::optional<platform::RegRoot> RootOf(int code) {
     case kRootCurrentUser: return platform::RegRoot::CurrentUser;
     case kRootLocalMachine: return platform::RegRoot::LocalMachine;
     case kRootClassesRoot: return platform::RegRoot::ClassesRoot;
+    case kRootUsers: return platform::RegRoot::Users;
     default: return std::nullopt;
   }
 }

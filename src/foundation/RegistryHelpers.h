@@ -15,8 +15,8 @@
 namespace zn::foundation {
 
 // The root of a registry helper call: 1 HKEY_CURRENT_USER, 2 HKEY_LOCAL_MACHINE,
-// 3 HKEY_CLASSES_ROOT. Any other code names no root, and every operation on it fails.
-enum RootCode : int { kRootCurrentUser = 1, kRootLocalMachine = 2, kRootClassesRoot = 3 };
+// 3 HKEY_CLASSES_ROOT, 4 HKEY_USERS. Any other code names no root, and every operation on it fails.
+enum RootCode : int { kRootCurrentUser = 1, kRootLocalMachine = 2, kRootClassesRoot = 3, kRootUsers = 4 };
 
 // RegDataType results.
 enum RegDataKind : int { kDataUnknown = 0, kDataString = 1, kDataExpandString = 2, kDataInteger = 3, kDataBinary = 4 };

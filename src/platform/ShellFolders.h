@@ -16,6 +16,11 @@ enum class ShellFolder {
   System,
   ProgramFiles,
   CommonAppData,
+  CommonFiles,     // Program Files\Common Files
+  Profile,         // the user's profile folder
+  Programs,        // the user's Start menu\Programs
+  CommonPrograms,  // Start menu\Programs of all users
+  CommonDesktop,
 };
 
 class ShellFolders {

@@ -29,6 +29,10 @@ class System {
   // Switches the WOW64 file-system redirection of the calling thread off (true) or back on.
   virtual bool SetFsRedirection(bool disable) = 0;
   virtual bool IsUserAdmin() = 0;
+  // Whether the process token's groups list the local Administrators group (S-1-5-32-544),
+  // whatever the group's attributes: a deny-only entry counts too. nullopt when the token cannot
+  // be read.
+  virtual std::optional<bool> TokenListsAdministrators() = 0;
   virtual std::u16string UserName() = 0;
   // Expands %VARIABLES%; nullopt when the expansion fails.
   virtual std::optional<std::u16string> ExpandEnvironment(std::u16string_view text) = 0;

@@ -2,6 +2,7 @@
 
 #include "outlook/OfficeKeys.h"
 #include "restore/RegistryFileRestore.h"
+#include "text/Replace.h"
 
 namespace zn::restore {
 
@@ -33,7 +34,7 @@ void ImportProfileImage(RestoreContext& run, RestoreArchive& archive) {
   RestoreRegistryFile(
       run, archive, u"ProgPrefs", u"Spielt komplette Registry-Informationen für das Profil ein.",
       !same && !oldProfiles && newProfiles, u"PREFS1X1.OLS",
-      [&](std::u16string text) { return moveRoot ? ReplaceAll(std::move(text), from, to) : text; });
+      [&](std::u16string line) { return moveRoot ? text::ReplaceAll(std::move(line), from, to) : line; });
   RestoreRegistryFile(run, archive, u"ProgPrefs", u"Spielt Outlook-Optionen komplett ein.", !same,
                       u"PREF_O1x1.OLS");
 

@@ -8,6 +8,7 @@
 #include "restore/RegistryFileScope.h"
 #include "text/Case.h"
 #include "text/Lines.h"
+#include "text/Replace.h"
 
 namespace zn::restore {
 
@@ -17,13 +18,6 @@ constexpr std::u16string_view kOfficeKey = u"Software\\Microsoft\\Office\\";
 constexpr std::u16string_view kImported = kRegistryFileImported;
 
 }  // namespace
-
-std::u16string ReplaceAll(std::u16string text, std::u16string_view from, std::u16string_view to) {
-  if (from.empty()) return text;
-  for (size_t at = text.find(from); at != std::u16string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-  return text;
-}
 
 std::optional<std::u16string> RegistryFileText(RestoreContext& run, RestoreArchive& archive,
                                                std::u16string_view name, bool& failed) {
@@ -49,8 +43,8 @@ std::u16string RewriteOfficeVersion(std::u16string_view text, std::u16string_vie
       text.substr(start, end == std::u16string_view::npos ? end : end - start);
   const std::u16string current = std::u16string(cur) + u".0";
   if (backedUp.empty() || backedUp == current) return std::u16string(text);
-  return ReplaceAll(std::u16string(text), std::u16string(kOfficeKey) + std::u16string(backedUp),
-                    std::u16string(kOfficeKey) + current);
+  return zn::text::ReplaceAll(std::u16string(text), std::u16string(kOfficeKey) + std::u16string(backedUp),
+                              std::u16string(kOfficeKey) + current);
 }
 
 std::u16string WithoutProfileSections(std::u16string_view text, std::u16string_view cur) {

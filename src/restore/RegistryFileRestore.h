@@ -44,7 +44,4 @@ bool RestoreRegistryFile(RestoreContext& run, RestoreArchive& archive, std::u16s
                          std::u16string_view title, bool rewrite, std::u16string_view name,
                          const std::function<std::u16string(std::u16string)>& change);
 
-// Every occurrence of from replaced by to.
-std::u16string ReplaceAll(std::u16string text, std::u16string_view from, std::u16string_view to);
-
 }  // namespace zn::restore

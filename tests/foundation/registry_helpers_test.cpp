@@ -67,11 +67,23 @@ TEST_P(RegistryHelpersTest, ValuesReadBackByTypeOnly) {
 }
 
 TEST_P(RegistryHelpersTest, RootCodesOutsideTheTableNameNoRoot) {
-  EXPECT_FALSE(reg_.WriteString(4, kKey, u"x", u"y"));
+  EXPECT_FALSE(reg_.WriteString(5, kKey, u"x", u"y"));
   EXPECT_FALSE(reg_.CreateKey(0, kKey));
   EXPECT_TRUE(reg_.WriteString(kRootLocalMachine, kKey, u"x", u"y"));
   EXPECT_EQ(reg_.ReadString(kRootLocalMachine, kKey, u"x"), u"y");
   EXPECT_EQ(reg_.ReadString(kRootCurrentUser, kKey, u"x"), u"");
+}
+
+TEST(RegistryHelpersUsersRoot, CodeFourIsHkeyUsers) {
+  platform::MemoryRegistry registry;
+  test::FakeSystem system;
+  RegistryHelpers reg{registry, system};
+  ASSERT_TRUE(reg.WriteString(kRootUsers, u"S-1-5-21-7\\Software\\X", u"Name", u"Wert"));
+  auto key = registry.OpenKey(RegRoot::Users, u"S-1-5-21-7\\Software\\X", platform::kKeyRead);
+  ASSERT_NE(key, nullptr);
+  EXPECT_EQ(key->ReadValue(u"Name"), platform::RegString(u"Wert"));
+  EXPECT_TRUE(reg.DeleteKeyTree(kRootUsers, u"S-1-5-21-7"));
+  EXPECT_EQ(registry.OpenKey(RegRoot::Users, u"S-1-5-21-7", platform::kKeyRead), nullptr);
 }
 
 TEST_P(RegistryHelpersTest, DeleteKeyTreeAndSubKeys) {

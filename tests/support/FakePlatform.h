@@ -66,6 +66,12 @@ class FakeShellFolders : public platform::ShellFolders {
       {platform::ShellFolder::System, u"C:\\Windows\\System32"},
       {platform::ShellFolder::ProgramFiles, u"C:\\Program Files"},
       {platform::ShellFolder::CommonAppData, u"C:\\ProgramData"},
+      {platform::ShellFolder::CommonFiles, u"C:\\Program Files\\Common Files"},
+      {platform::ShellFolder::Profile, u"C:\\Users\\Anna"},
+      {platform::ShellFolder::Programs,
+       u"C:\\Users\\Anna\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs"},
+      {platform::ShellFolder::CommonPrograms, u"C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs"},
+      {platform::ShellFolder::CommonDesktop, u"C:\\Users\\Public\\Desktop"},
   };
   std::u16string Path(platform::ShellFolder folder) override { return paths[folder]; }
 };
@@ -97,6 +103,8 @@ class FakeSystem : public platform::System {
   bool SetFsRedirection(bool) override { return wow64; }
   bool admin = true;
   bool IsUserAdmin() override { return admin; }
+  std::optional<bool> adminsInToken = true;
+  std::optional<bool> TokenListsAdministrators() override { return adminsInToken; }
   std::u16string UserName() override { return u"Anna"; }
   std::optional<std::u16string> ExpandEnvironment(std::u16string_view text) override;
   std::u16string CommandLine() override { return commandLine; }

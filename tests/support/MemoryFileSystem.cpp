@@ -255,6 +255,8 @@ bool MemoryFileSystem::Rename(std::u16string_view from, std::u16string_view to, 
   moved.path = std::u16string(to);
   files_.erase(it);
   files_[Key(to)] = moved;
+  // A program keeps its file open under the new name.
+  if (heldOpen_.erase(Key(from))) heldOpen_.insert(Key(to));
   return true;
 }
 
@@ -262,7 +264,7 @@ bool MemoryFileSystem::CopyTo(std::u16string_view from, std::u16string_view to, 
   std::lock_guard lock(mutex_);
   auto it = files_.find(Key(from));
   if (it == files_.end() || (!replace && FileExists(to)) || WriteDenied(to)) return false;
-  if (StreamWriting(Key(from)) || StreamOpen(Key(to))) return false;
+  if (StreamWriting(Key(from)) || StreamOpen(Key(to)) || heldOpen_.count(Key(to))) return false;
   files_[Key(to)] = File{std::u16string(to), it->second.bytes, it->second.attributes, it->second.lastWrite};
   return true;
 }

@@ -33,6 +33,11 @@ class RefusedShutdown : public platform::Shutdown {
     error = u"Zugriff verweigert";
     return false;
   }
+  int restartRequests = 0;
+  bool Restart() override {
+    ++restartRequests;
+    return false;
+  }
 };
 
 }  // namespace zn::test

@@ -33,6 +33,11 @@ std::u16string Win32ShellFolders::Path(ShellFolder folder) {
     case ShellFolder::System: return CsidlPath(CSIDL_SYSTEM);
     case ShellFolder::ProgramFiles: return CsidlPath(CSIDL_PROGRAM_FILES);
     case ShellFolder::CommonAppData: return CsidlPath(CSIDL_COMMON_APPDATA);
+    case ShellFolder::CommonFiles: return CsidlPath(CSIDL_PROGRAM_FILES_COMMON);
+    case ShellFolder::Profile: return CsidlPath(CSIDL_PROFILE);
+    case ShellFolder::Programs: return CsidlPath(CSIDL_PROGRAMS);
+    case ShellFolder::CommonPrograms: return CsidlPath(CSIDL_COMMON_PROGRAMS);
+    case ShellFolder::CommonDesktop: return CsidlPath(CSIDL_COMMON_DESKTOPDIRECTORY);
     case ShellFolder::Temp: {
       wchar_t path[MAX_PATH + 1] = {};
       DWORD n = GetTempPathW(MAX_PATH + 1, path);

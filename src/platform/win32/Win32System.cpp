@@ -18,23 +18,25 @@ F Kernel32Function(const char* name) {
   return reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(kernel32, name)));
 }
 
-bool TokenHasAdministrators(HANDLE token) {
+// The Administrators entry of the token's groups: nullopt when the groups cannot be read,
+// otherwise whether it is listed, and with countDenyOnly also when it serves only to deny.
+std::optional<bool> TokenHasAdministrators(HANDLE token, bool countDenyOnly) {
   DWORD size = 0;
   GetTokenInformation(token, TokenGroups, nullptr, 0, &size);
-  if (size == 0) return false;
+  if (size == 0) return std::nullopt;
   std::vector<BYTE> buffer(size);
-  if (!GetTokenInformation(token, TokenGroups, buffer.data(), size, &size)) return false;
+  if (!GetTokenInformation(token, TokenGroups, buffer.data(), size, &size)) return std::nullopt;
   SID_IDENTIFIER_AUTHORITY nt = SECURITY_NT_AUTHORITY;
   PSID admins = nullptr;
   if (!AllocateAndInitializeSid(&nt, 2, SECURITY_BUILTIN_DOMAIN_RID, DOMAIN_ALIAS_RID_ADMINS, 0, 0, 0, 0, 0,
                                 0, &admins)) {
-    return false;
+    return std::nullopt;
   }
   auto* groups = reinterpret_cast<TOKEN_GROUPS*>(buffer.data());
   bool found = false;
   for (DWORD i = 0; i < groups->GroupCount && !found; ++i) {
     found = EqualSid(groups->Groups[i].Sid, admins) &&
-            !(groups->Groups[i].Attributes & SE_GROUP_USE_FOR_DENY_ONLY);
+            (countDenyOnly || !(groups->Groups[i].Attributes & SE_GROUP_USE_FOR_DENY_ONLY));
   }
   FreeSid(admins);
   return found;
@@ -81,9 +83,17 @@ bool Win32System::IsUserAdmin() {
       !OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) {
     return false;
   }
-  bool admin = TokenHasAdministrators(token);
+  bool admin = TokenHasAdministrators(token, false).value_or(false);
   CloseHandle(token);
   return admin;
+}
+
+std::optional<bool> Win32System::TokenListsAdministrators() {
+  HANDLE token = nullptr;
+  if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return std::nullopt;
+  std::optional<bool> listed = TokenHasAdministrators(token, true);
+  CloseHandle(token);
+  return listed;
 }
 
 std::u16string Win32System::UserName() {

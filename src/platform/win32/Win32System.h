@@ -9,6 +9,7 @@ class Win32System : public System {
   bool IsWow64() override;
   bool SetFsRedirection(bool disable) override;
   bool IsUserAdmin() override;
+  std::optional<bool> TokenListsAdministrators() override;
   std::u16string UserName() override;
   std::optional<std::u16string> ExpandEnvironment(std::u16string_view text) override;
   std::u16string CommandLine() override;
