@@ -1,0 +1,120 @@
+// An installation through the wizard's pages into a temporary folder on the real system under
+// Wine, then its removal through the uninstaller's window: files, links, registry entries and
+// the uninstall entry come and go.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "SetupProgramFixture.h"
+#include "foundation/RegistryHelpers.h"
+#include "setup/InstallRun.h"
+#include "setup/InstallScript.h"
+#include "setup/UninstallInfo.h"
+#include "setup/WizardRules.h"
+#include "setup/program/InstallWizard.h"
+#include "setup/program/UninstallWindow.h"
+#include "ui/driver/DialogAnswers.h"
+#include "ui/driver/UiDriver.h"
+
+namespace zn::setup {
+namespace {
+
+constexpr char16_t kEntry[] = u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\ZentrovaTest";
+constexpr char16_t kAppPath[] = u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\zentrova.exe";
+constexpr char16_t kOwnKey[] = u"Software\\Zentrova Test";
+
+TEST(SetupProgram, InstallsThroughTheWizardAndTheUninstallerRemovesItAgain) {
+  zn::test::SetupProgramFixture fixture;
+  platform::Platform& platform = fixture.Platform();
+  foundation::RegistryHelpers registry(platform.registry, platform.system);
+  auto script = LoadInstallScript(platform, fixture.Temp() / u"Quelle\\Setup.in");
+  ASSERT_TRUE(script);
+
+  InstallWizard wizard(fixture.Ports(), *script, fixture.SetupProgram());
+  wizard.Show();
+  ui::UiDriver driver(wizard);
+  ui::DialogAnswers answers;
+  driver.Click(u"BtnNext");  // welcome
+  ASSERT_EQ(wizard.Page(), kPageLicence);
+  driver.Click(u"BtnNext");  // "&Ja"
+  ASSERT_EQ(wizard.Page(), kPageTarget);
+  std::u16string target = driver.Caption(u"EdtTarget");
+  std::u16string dir = target + u"\\";
+  driver.Click(u"BtnNext");
+  ASSERT_EQ(wizard.Page(), kPageOptions);
+  driver.Click(u"RbCurrentUser");
+  driver.SetChecked(u"ChkAutoRun", false);
+  driver.Click(u"BtnNext");
+  ASSERT_EQ(wizard.Page(), kPageProgramGroup);
+  EXPECT_EQ(driver.Caption(u"EdtProgramGroup"), u"Zentrova Test");
+  driver.Click(u"BtnNext");
+  ASSERT_EQ(wizard.Page(), kPageReady);
+  EXPECT_EQ(driver.Caption(u"BtnNext"), u"Fertig stellen");
+  driver.Click(u"BtnNext");
+  ASSERT_EQ(wizard.Page(), kPageFinished);
+  EXPECT_EQ(driver.Caption(u"BtnNext"), u"Schließen");
+  EXPECT_FALSE(driver.IsEnabled(u"BtnBack"));
+  EXPECT_FALSE(driver.IsEnabled(u"BtnCancel"));
+  EXPECT_EQ(wizard.PrgInstall.Position(), 100);
+  EXPECT_FALSE(driver.IsEnabled(u"ChkReadme")) << "no readme.txt";
+  EXPECT_FALSE(driver.IsVisible(u"ChkStart")) << "no InstallExe";
+  EXPECT_TRUE(answers.Seen().empty()) << ui::UiDriver::Utf8(answers.Seen().front().text);
+
+  // Files, with the additional one chosen; the uninstaller beside them.
+  for (const char16_t* file : {u"zentrova.exe", u"tool.exe", u"Dokumente\\hilfe.txt", u"beispiel.dat",
+                               u"entfernen.exe", u"uninstall.in"})
+    EXPECT_TRUE(platform.files.FileExists(dir + file)) << ui::UiDriver::Utf8(file);
+  EXPECT_EQ(fixture.Temp().Read(target.substr(fixture.Temp().path().size()) + u"\\entfernen.exe"),
+            "setup program");
+  // For the current user: the program-folder and desktop links in the user's folders.
+  std::u16string group = fixture.Folder(platform::ShellFolder::Programs) + u"\\Zentrova Test\\";
+  std::u16string desktopLink = fixture.Folder(platform::ShellFolder::Desktop) + u"\\Zentrova Test.lnk";
+  for (const std::u16string& link :
+       {group + u"Zentrova Test.lnk", group + u"Zentrova Test entfernen.lnk", desktopLink})
+    EXPECT_TRUE(platform.files.FileExists(link)) << ui::UiDriver::Utf8(link);
+  EXPECT_FALSE(platform.files.FileExists(fixture.Folder(platform::ShellFolder::CommonDesktop) +
+                                         u"\\Zentrova Test.lnk"));
+  // The uninstall entry, the App Paths entry and the script's own key; no start with Windows.
+  EXPECT_EQ(registry.ReadString(foundation::kRootLocalMachine, kEntry, u"DisplayName"), u"Zentrova Test");
+  EXPECT_EQ(registry.ReadString(foundation::kRootLocalMachine, kEntry, u"UninstallString"),
+            u"\"" + dir + u"entfernen.exe\" /UnInst:\"" + dir + u"uninstall.in\"");
+  EXPECT_EQ(registry.ReadString(foundation::kRootLocalMachine, kAppPath, u""), dir + u"zentrova.exe");
+  EXPECT_EQ(registry.ReadString(foundation::kRootCurrentUser, kOwnKey, u"Ort"), target);
+  EXPECT_EQ(registry.ReadString(foundation::kRootLocalMachine, kRunKey, u"Zentrova Test"), u"");
+
+  driver.Click(u"BtnNext");  // "Schließen" closes without the question
+  EXPECT_FALSE(IsWindowVisible(wizard.Handle()));
+  EXPECT_TRUE(answers.Seen().empty());
+
+  // The uninstaller as its link starts it.
+  std::u16string infoPath = dir + u"uninstall.in";
+  UninstallWindow uninstaller(fixture.Ports(), ReadUninstallInfo(platform, infoPath), infoPath,
+                              dir + u"entfernen.exe");
+  uninstaller.Show();
+  ui::UiDriver second(uninstaller);
+  EXPECT_FALSE(second.IsVisible(u"PnlProgress"));
+  answers.MessageBox(IDOK).MessageBox(IDYES).MessageBox(IDNO).MessageBox(IDOK);
+  second.Click(u"BtnUninstall");
+  EXPECT_FALSE(IsWindowVisible(uninstaller.Handle()));
+  ASSERT_EQ(answers.Seen().size(), 4u);
+  EXPECT_EQ(answers.Seen()[0].text,
+            u"Stellen Sie sicher, dass Sie \"Zentrova Test\" auf Ihrem Rechner beendet haben.");
+  EXPECT_EQ(answers.Seen()[3].text, u"Die Deinstallation der Software wurde erfolgreich durchgeführt.");
+  EXPECT_TRUE(answers.Problems().empty());
+  for (int step = 0; step < 4; ++step) {
+    EXPECT_TRUE(uninstaller.LblMarks[step].Visible()) << step;
+    EXPECT_EQ(uninstaller.LblMarks[step].Caption(), u"a") << step;
+  }
+
+  for (const char16_t* file : {u"zentrova.exe", u"tool.exe", u"Dokumente\\hilfe.txt", u"beispiel.dat"})
+    EXPECT_FALSE(platform.files.FileExists(dir + file)) << ui::UiDriver::Utf8(file);
+  EXPECT_FALSE(platform.files.FolderExists(dir + u"Dokumente"));
+  EXPECT_FALSE(platform.files.FolderExists(group));
+  EXPECT_FALSE(platform.files.FileExists(desktopLink));
+  EXPECT_FALSE(registry.KeyExists(foundation::kRootLocalMachine, kEntry));
+  EXPECT_FALSE(registry.KeyExists(foundation::kRootLocalMachine, kAppPath));
+  EXPECT_FALSE(registry.KeyExists(foundation::kRootCurrentUser, kOwnKey));
+}
+
+}  // namespace
+}  // namespace zn::setup
