@@ -116,5 +116,55 @@ TEST(SetupProgram, InstallsThroughTheWizardAndTheUninstallerRemovesItAgain) {
   EXPECT_FALSE(registry.KeyExists(foundation::kRootCurrentUser, kOwnKey));
 }
 
+// Nothing installed: step 1 shows the cross; answering No to the data files leaves their step
+// disabled without mark and keeps the product's own file.
+TEST(SetupProgram, TheUninstallerShowsTheCrossAndTheLeftOutStep) {
+  zn::test::SetupProgramFixture fixture;
+  fixture.Temp().Write(u"Ziel\\einstellungen.dat", "vom Programm");
+  UninstallInfo info;
+  info.applicationName = u"Zentrova Test";
+  info.instPath = fixture.Temp() / u"Ziel";
+  UninstallWindow window(fixture.Ports(), info, fixture.Temp() / u"Ziel\\uninstall.in",
+                         fixture.Temp() / u"Ziel\\entfernen.exe");
+  window.Show();
+  ui::UiDriver driver(window);
+  ui::DialogAnswers answers;
+  // Products closed, no data files, no restart, the kept folder, done.
+  answers.MessageBox(IDOK).MessageBox(IDNO).MessageBox(IDNO).MessageBox(IDOK).MessageBox(IDOK);
+  driver.Click(u"BtnUninstall");
+  EXPECT_TRUE(answers.Problems().empty());
+  ASSERT_EQ(answers.Seen().size(), 5u);
+  EXPECT_EQ(answers.Seen()[3].text,
+            u"Diese Ordner enthalten Dateien, die nicht installiert wurden, und bleiben "
+            u"daher erhalten:\r\n" +
+                info.instPath)
+      << "the product's own file keeps the installation folder";
+  EXPECT_EQ(window.LblMarks[0].Caption(), u"r");
+  EXPECT_TRUE(window.LblMarks[0].Visible());
+  EXPECT_FALSE(window.LblMarks[1].Visible());
+  EXPECT_FALSE(window.LblSteps[1].Enabled());
+  EXPECT_TRUE(window.LblSteps[2].Enabled());
+  EXPECT_EQ(window.LblMarks[3].Caption(), u"a");
+  EXPECT_TRUE(fixture.Platform().files.FileExists(fixture.Temp() / u"Ziel\\einstellungen.dat"));
+}
+
+// Cancel at the first question removes nothing and lets the user start again.
+TEST(SetupProgram, CancellingTheUninstallerLetsItStartAgain) {
+  zn::test::SetupProgramFixture fixture;
+  UninstallInfo info;
+  info.applicationName = u"Zentrova Test";
+  UninstallWindow window(fixture.Ports(), info, u"", u"");
+  window.Show();
+  ui::UiDriver driver(window);
+  ui::DialogAnswers answers;
+  answers.MessageBox(IDCANCEL);
+  driver.Click(u"BtnUninstall");
+  EXPECT_TRUE(IsWindowVisible(window.Handle()));
+  EXPECT_TRUE(driver.IsEnabled(u"BtnUninstall"));
+  EXPECT_TRUE(driver.IsEnabled(u"BtnCancel"));
+  EXPECT_EQ(answers.Seen().size(), 1u);
+  for (const ui::Label& mark : window.LblMarks) EXPECT_FALSE(mark.Visible());
+}
+
 }  // namespace
 }  // namespace zn::setup
