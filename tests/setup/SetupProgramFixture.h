@@ -4,6 +4,7 @@
 // the registry sandboxed (not for pictures: the PNG encoder's classes live in the registry).
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/win32/Win32Libraries.h"
@@ -11,6 +12,7 @@
 #include "platform/win32/Win32RestartDeletion.h"
 #include "platform/win32/Win32ShellLauncher.h"
 #include "platform/win32/Win32Shutdown.h"
+#include "setup/InstallScript.h"
 #include "setup/SetupPorts.h"
 #include "support/MovedShellFolders.h"
 #include "support/RegistrySandbox.h"
@@ -70,6 +72,10 @@ class SetupProgramFixture {
     temp_.Write(u"Quelle\\lizenz.txt", "Lizenzbedingungen der Zentrova Test\r\n");
   }
 
+  // The test script as the installer reads it beside SETUP.EXE.
+  std::optional<setup::InstallScript> Script() {
+    return setup::LoadInstallScript(platform_, setup::ScriptPathOf(SetupProgram()));
+  }
   std::u16string SetupProgram() const { return temp_ / u"Quelle\\SETUP.EXE"; }
   std::u16string Folder(platform::ShellFolder folder) { return folders_.Path(folder); }
   platform::Platform& Platform() { return platform_; }

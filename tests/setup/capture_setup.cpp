@@ -29,7 +29,7 @@ bool Shot(ui::Form& form, const std::u16string& folder, const std::u16string& na
 
 bool CaptureAll(const std::u16string& folder, int dpi) {
   zn::test::SetupProgramFixture fixture(false);
-  auto script = LoadInstallScript(fixture.Platform(), fixture.Temp() / u"Quelle\\Setup.in");
+  auto script = fixture.Script();
   if (!script) return false;
   bool ok = true;
   InstallWizard wizard(fixture.Ports(), *script, fixture.SetupProgram(), dpi);

@@ -25,7 +25,7 @@ bool ArrangedByCaption(const ui::Control&) {
 class SetupLayoutTest : public ::testing::TestWithParam<int> {
  protected:
   InstallScript Script() {
-    auto script = LoadInstallScript(fixture_.Platform(), fixture_.Temp() / u"Quelle\\Setup.in");
+    auto script = fixture_.Script();
     EXPECT_TRUE(script);
     return script.value_or(InstallScript{});
   }
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Dpi, SetupLayoutTest, ::testing::Values(96, 144));
 
 TEST(SetupWizard, TheTextsNameTheProductAndTheOptionsFollowTheScript) {
   zn::test::SetupProgramFixture fixture;
-  auto script = LoadInstallScript(fixture.Platform(), fixture.Temp() / u"Quelle\\Setup.in");
+  auto script = fixture.Script();
   ASSERT_TRUE(script);
   for (const char16_t* group : {u"\\Zentrova Test", u"\\Andere"})
     fixture.Platform().files.MakeFolders(fixture.Folder(platform::ShellFolder::Programs) + group);
@@ -98,7 +98,7 @@ TEST(SetupWizard, TheTextsNameTheProductAndTheOptionsFollowTheScript) {
 // folder and an empty program folder are refused with their messages.
 TEST(SetupWizard, NavigationSkipsTheMissingLicenceAndRefusesWrongFolders) {
   zn::test::SetupProgramFixture fixture;
-  auto script = LoadInstallScript(fixture.Platform(), fixture.Temp() / u"Quelle\\Setup.in");
+  auto script = fixture.Script();
   ASSERT_TRUE(script);
   script->licenceFile.clear();
   InstallWizard wizard(fixture.Ports(), *script, fixture.SetupProgram());
@@ -137,7 +137,7 @@ TEST(SetupWizard, NavigationSkipsTheMissingLicenceAndRefusesWrongFolders) {
 // "Abbrechen" asks; No keeps the wizard, Yes closes it. "Nein" to the licence closes at once.
 TEST(SetupWizard, CancelAsksAndTheLicenceNoClosesAtOnce) {
   zn::test::SetupProgramFixture fixture;
-  auto script = LoadInstallScript(fixture.Platform(), fixture.Temp() / u"Quelle\\Setup.in");
+  auto script = fixture.Script();
   ASSERT_TRUE(script);
   InstallWizard wizard(fixture.Ports(), *script, fixture.SetupProgram());
   wizard.Show();

@@ -27,7 +27,7 @@ TEST(SetupProgram, InstallsThroughTheWizardAndTheUninstallerRemovesItAgain) {
   zn::test::SetupProgramFixture fixture;
   platform::Platform& platform = fixture.Platform();
   foundation::RegistryHelpers registry(platform.registry, platform.system);
-  auto script = LoadInstallScript(platform, fixture.Temp() / u"Quelle\\Setup.in");
+  auto script = fixture.Script();
   ASSERT_TRUE(script);
 
   InstallWizard wizard(fixture.Ports(), *script, fixture.SetupProgram());
