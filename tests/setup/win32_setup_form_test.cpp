@@ -134,7 +134,8 @@ TEST(SetupWizard, NavigationSkipsTheMissingLicenceAndRefusesWrongFolders) {
   EXPECT_TRUE(answers.Problems().empty());
 }
 
-// "Abbrechen" asks; No keeps the wizard, Yes closes it. "Nein" to the licence closes at once.
+// "Abbrechen" asks; No keeps the wizard, Yes closes it. During the installation the wizard does
+// not close; "Nein" to the licence closes at once.
 TEST(SetupWizard, CancelAsksAndTheLicenceNoClosesAtOnce) {
   zn::test::SetupProgramFixture fixture;
   auto script = fixture.Script();
@@ -152,6 +153,13 @@ TEST(SetupWizard, CancelAsksAndTheLicenceNoClosesAtOnce) {
   EXPECT_EQ(answers.Seen()[0].text,
             u"Damit beenden Sie Setup, ohne das Programm zu installieren.\rMöchten Sie die Installation "
             u"wirklich abbrechen?");
+
+  InstallWizard installing(fixture.Ports(), *script, fixture.SetupProgram());
+  installing.Show();
+  installing.ShowPage(kPageInstalling);
+  installing.Close();
+  EXPECT_TRUE(IsWindowVisible(installing.Handle())) << "no closing while the installation runs";
+  EXPECT_EQ(answers.Seen().size(), 2u);
 
   InstallWizard again(fixture.Ports(), *script, fixture.SetupProgram());
   again.Show();

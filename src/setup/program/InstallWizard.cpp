@@ -196,8 +196,10 @@ InstallWizard::InstallWizard(SetupPorts& ports, InstallScript script, std::u16st
   SetDefaultButton(&BtnNext);
   SetCancelButton(&BtnCancel);
   onCloseQuery = [this] {
-    return closeAllowed_ ||
-           Ask(kMsgCancelQuestion, foundation::kMsgConfirmation, foundation::kBtnYesNo) == platform::kIdYes;
+    if (closeAllowed_) return true;
+    // The installation runs within the page's messages: Alt+F4 must not end it half done.
+    if (Page() == kPageInstalling) return false;
+    return Ask(kMsgCancelQuestion, foundation::kMsgConfirmation, foundation::kBtnYesNo) == platform::kIdYes;
   };
   ShowPage(kPageWelcome);
 }
