@@ -116,6 +116,31 @@ TEST(SetupProgram, InstallsThroughTheWizardAndTheUninstallerRemovesItAgain) {
   EXPECT_FALSE(registry.KeyExists(foundation::kRootCurrentUser, kOwnKey));
 }
 
+// The installation folder cannot be made when the run starts (a file took its name after the
+// folder page): the message, and the wizard is back on the folder page.
+TEST(SetupProgram, AFolderThatCannotBeMadeLeadsBackToTheFolderPage) {
+  zn::test::SetupProgramFixture fixture;
+  auto script = fixture.Script();
+  ASSERT_TRUE(script);
+  InstallWizard wizard(fixture.Ports(), *script, fixture.SetupProgram());
+  wizard.Show();
+  ui::UiDriver driver(wizard);
+  wizard.ShowPage(kPageTarget);
+  driver.Type(u"EdtTarget", fixture.Temp() / u"Ziel");
+  driver.Click(u"BtnNext");
+  ASSERT_EQ(wizard.Page(), kPageOptions);
+  ASSERT_TRUE(fixture.Platform().files.RemoveFolder(fixture.Temp() / u"Ziel"));
+  fixture.Temp().Write(u"Ziel", "eine Datei");
+  wizard.ShowPage(kPageReady);
+  ui::DialogAnswers answers;
+  answers.MessageBox(IDOK);
+  driver.Click(u"BtnNext");
+  EXPECT_EQ(wizard.Page(), kPageTarget);
+  EXPECT_TRUE(driver.IsEnabled(u"BtnNext"));
+  ASSERT_EQ(answers.Seen().size(), 1u);
+  EXPECT_EQ(answers.Seen()[0].text, u"Kann Programmordner nicht erstellen!");
+}
+
 // Nothing installed: step 1 shows the cross; answering No to the data files leaves their step
 // disabled without mark and keeps the product's own file.
 TEST(SetupProgram, TheUninstallerShowsTheCrossAndTheLeftOutStep) {
