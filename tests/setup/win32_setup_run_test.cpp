@@ -141,6 +141,36 @@ TEST(SetupProgram, AFolderThatCannotBeMadeLeadsBackToTheFolderPage) {
   EXPECT_EQ(answers.Seen()[0].text, u"Kann Programmordner nicht erstellen!");
 }
 
+// The uninstall information cannot be written (a folder has its name): the message, and then
+// "Abbrechen" closes the wizard without the cancel question.
+TEST(SetupProgram, WithoutUninstallInformationTheWizardMayBeClosed) {
+  zn::test::SetupProgramFixture fixture;
+  auto script = fixture.Script();
+  ASSERT_TRUE(script);
+  InstallWizard wizard(fixture.Ports(), *script, fixture.SetupProgram());
+  wizard.Show();
+  ui::UiDriver driver(wizard);
+  wizard.ShowPage(kPageTarget);
+  driver.Type(u"EdtTarget", fixture.Temp() / u"Ziel");
+  driver.Click(u"BtnNext");
+  ASSERT_EQ(wizard.Page(), kPageOptions);
+  fixture.Platform().files.MakeFolders(fixture.Temp() / u"Ziel\\uninstall.in");
+  wizard.ShowPage(kPageReady);
+  ui::DialogAnswers answers;
+  answers.MessageBox(IDOK);
+  driver.Click(u"BtnNext");
+  EXPECT_EQ(wizard.Page(), kPageInstalling);
+  ASSERT_EQ(answers.Seen().size(), 1u);
+  EXPECT_EQ(answers.Seen()[0].text,
+            u"Konnte Deinstallationsinformation nicht erstellen! Zentrova Test kann damit "
+            u"nicht mehr automatisch von Ihrem System entfernt werden.");
+  EXPECT_FALSE(driver.IsEnabled(u"BtnNext"));
+  ASSERT_TRUE(driver.IsEnabled(u"BtnCancel"));
+  driver.Click(u"BtnCancel");
+  EXPECT_FALSE(IsWindowVisible(wizard.Handle()));
+  EXPECT_EQ(answers.Seen().size(), 1u) << "no cancel question";
+}
+
 // Nothing installed: step 1 shows the cross; answering No to the data files leaves their step
 // disabled without mark and keeps the product's own file.
 TEST(SetupProgram, TheUninstallerShowsTheCrossAndTheLeftOutStep) {
