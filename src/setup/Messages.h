@@ -13,6 +13,16 @@ inline constexpr char16_t kMsgScriptMissing[] =
     u"ZIP-Datei "
     u"extrahiert haben und dass sich alle Installationsdateien in einem Ordner befinden!";
 
+// The wizard.
+inline constexpr char16_t kMsgTargetInvalid[] = u"Der Zielordner ist ungültig!";
+inline constexpr char16_t kMsgTargetInSetupFolder[] =
+    u"Sie können %s nicht in diesen Ordner installieren, da sich in diesem Ordner die Installationsdateien "
+    u"befinden!";
+inline constexpr char16_t kMsgProgramGroupMissing[] = u"Sie müssen einen Programmordner angeben!";
+inline constexpr char16_t kMsgCancelQuestion[] =
+    u"Damit beenden Sie Setup, ohne das Programm zu installieren.\rMöchten Sie die Installation wirklich "
+    u"abbrechen?";
+
 // Install run.
 inline constexpr char16_t kMsgCannotMakeProgramFolder[] = u"Kann Programmordner nicht erstellen!";
 inline constexpr char16_t kMsgFileNotFound[] =
